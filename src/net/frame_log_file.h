@@ -1,0 +1,36 @@
+#pragma once
+// The debug log: one line per frame queued or dispatched, written only in
+// builds made with DROVASH_LOG_ENABLED.
+
+#include "protocol/frame.h"
+
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+class QFile;
+
+namespace drovash {
+
+#ifdef DROVASH_LOG_ENABLED
+inline constexpr bool LogEnabled = true;
+#else
+inline constexpr bool LogEnabled = false;
+#endif
+
+class FrameLogFile {
+public:
+    FrameLogFile();
+    ~FrameLogFile();
+    // Opens (truncates) the file when logging is built in; otherwise nothing.
+    void Open(const QString &path);
+    void Write(std::string_view prefix, const Frame &frame);
+    void WriteLine(std::string_view line);
+    bool IsOpen() const;
+
+private:
+    std::unique_ptr<QFile> file_;
+};
+
+} // namespace drovash

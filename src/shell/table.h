@@ -1,0 +1,117 @@
+#pragma once
+// One table: its state, connection, pump, hall link and window. Everything
+// a table needs is owned here, so a process (or a test) can hold several.
+
+#include "net/connection.h"
+#include "net/frame_log_file.h"
+#include "net/pump.h"
+#include "net/pump_host.h"
+#include "shell/hall_link.h"
+#include "shell/launch_line.h"
+#include "state/table_state.h"
+
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace drovash {
+
+class Clock;
+class GameSocket;
+class MainForm;
+
+struct TableOptions {
+    QString hallDir;          // empty: the user's hall socket folder
+    QString logFolder;        // empty: the writable program folder
+    bool singleInstance = true;
+    std::optional<QSize> screen; // empty: the primary screen
+    const Clock *clock = nullptr; // empty: the steady clock
+    GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
+    // A start-up warning box (title "警告"); empty: a modal message box.
+    std::function<void(const QString &)> showWarning;
+    // Ends the process at once; empty: _exit(0). A test's version returns,
+    // and the table then stops whatever it was doing.
+    std::function<void()> terminate;
+};
+
+// Thrown after the process was told to end, to unwind to the event entry.
+struct ProgramEnded {};
+
+class Table : public QObject, public PumpHost {
+    Q_OBJECT
+public:
+    explicit Table(TableOptions options = {});
+    ~Table() override;
+
+    // The start-up sequence. Returns false when the table ended during it.
+    bool Start(const QString &launchLine);
+    bool Ended() const { return ended_; }
+
+    TableState state;
+    LaunchLine launch;
+    QString HallTitle = QStringLiteral("Quenmere");
+    QString ChatText;
+    QTimer TimerBong;
+
+    MainForm &mainForm() { return *mainForm_; }
+    Connection &connection() { return *connection_; }
+    Pump &pump() { return *pump_; }
+    HallLink &hall() { return *hall_; }
+    GameSocket &Winsock1() { return *socket_; }
+
+    // Filled by the message handlers: a frame after the dispatcher's common
+    // steps, and a hall record after the hook.
+    std::function<void(const Frame &)> FrameHandler;
+    std::function<void(const HallRecord &)> HallMessageHandler;
+
+    // The table's exits.
+    void CloseTable();
+    void ReturnToHall() override;
+    [[noreturn]] void EndProgram() override;
+
+    // PumpHost
+    void DispatchFrame(const Frame &frame) override;
+    bool FindHall() override;
+    void PostToHall(std::uint32_t message) override;
+    void RestoreHall() override;
+    void MinimizeHall() override;
+
+    // Runs an event's work; the table ending inside it stops it quietly.
+    template <typename Work> void Guarded(Work &&work) {
+        if (ended_)
+            return;
+        try {
+            work();
+        } catch (const ProgramEnded &) {
+        }
+    }
+
+private:
+    void RunStartup(const QString &launchLine);
+    bool TakeInstanceLock();
+    void SizeWindow();
+    void ConnectToServer();
+    void TickTimer();
+
+    TableOptions options_;
+    std::unique_ptr<Clock> ownClock_;
+    const Clock *clock_ = nullptr;
+    std::unique_ptr<GameSocket> ownSocket_;
+    GameSocket *socket_ = nullptr;
+    FrameLogFile GameLog;
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Pump> pump_;
+    std::unique_ptr<HallLink> hall_;
+    std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<QLockFile> instanceLock_;
+    bool ended_ = false;
+    bool pumpStopped_ = true;
+};
+
+} // namespace drovash

@@ -1,0 +1,153 @@
+// The start-up sequence of a table, run once when the hall starts the client.
+
+#include "display/main_form.h"
+#include "display/screen_metrics.h"
+#include "protocol/outbound_frames.h"
+#include "shell/program_folder.h"
+#include "shell/table.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace drovash {
+namespace {
+
+constexpr auto FixedHallTitle = "Quenmere";
+constexpr int RoomNameLong = 10;
+
+// A failure inside start-up: the hall is restored and the client ends.
+struct StartupFailed {};
+
+} // namespace
+
+bool Table::Start(const QString &launchLine) {
+    Guarded([&] {
+        try {
+            RunStartup(launchLine);
+        } catch (const StartupFailed &) {
+            RestoreHall();
+            EndProgram();
+        } catch (const std::exception &) {
+            RestoreHall();
+            EndProgram();
+        }
+    });
+    return !ended_;
+}
+
+void Table::RunStartup(const QString &launchLine) {
+    auto warn = [this](const QString &text) {
+        if (options_.showWarning)
+            options_.showWarning(text);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("警告"), text);
+    };
+
+    state.LeavePending = false;
+    if constexpr (LogEnabled)
+        GameLog.Open(InFolder(options_.logFolder.isEmpty() ? WritableFolder() : options_.logFolder,
+                              QStringLiteral("\\log.txt")));
+    if (options_.singleInstance && !TakeInstanceLock()) {
+        warn(QStringLiteral("Drovash已经运行！"));
+        RestoreHall();
+        EndProgram();
+    }
+    state.AutoPlay = false;
+    state.TurnTime = 20;
+    SizeWindow();
+    // The rest of the table state starts from its initial values.
+    const float unitX = state.UnitX, unitY = state.UnitY;
+    state = TableState{};
+    state.UnitX = unitX;
+    state.UnitY = unitY;
+
+    if (launchLine.trimmed().isEmpty()) {
+        warn(QStringLiteral("本游戏需从游戏大厅中启动！"));
+        EndProgram();
+    }
+    const LaunchParse parse = ParseLaunchLine(launchLine);
+    if (parse.error != LaunchError::None)
+        throw StartupFailed{};
+    launch = parse.line;
+    HallTitle = launch.HallTitle;
+    state.IsSpectator = launch.IsSpectator;
+    state.ZeroTurnTime = launch.ZeroTurnTime;
+    if (launch.IsSpectator)
+        state.Profile[0].Spare5 = static_cast<ProfileAmount>(std::max(0.0, launch.SpectatorSeat));
+    state.Player[0].UserId = launch.UserId;
+
+    QLabel *location = mainForm_->Location;
+    QFont font = location->font();
+    if (state.UnitX < 1)
+        font.setPointSize(10);
+    if (launch.RoomName.size() > RoomNameLong)
+        font.setPointSize(font.pointSize() - 2);
+    location->setFont(font);
+    location->setText(launch.RoomName);
+
+    mainForm_->Sysmsg[0]->clear();
+    mainForm_->ShowSystemLine(0, QStringLiteral("正在连接服务器..."));
+
+    TimerBong.stop();
+    pumpStopped_ = true;
+    state.GameStream = true;
+
+    const auto login =
+        BuildLoginFrame(launch.UserId.toStdString(), launch.SessionToken.toStdString());
+    if (!login || launch.UserId.toLatin1() != launch.UserId.toUtf8() ||
+        launch.SessionToken.toLatin1() != launch.SessionToken.toUtf8())
+        throw StartupFailed{};
+    state.LoginFrame = *login;
+
+    ConnectToServer();
+
+    mainForm_->show();
+    if (state.ZeroTurnTime) {
+        mainForm_->setWindowTitle(launch.WindowCaption);
+        state.TurnTime = 0;
+    } else {
+        HallTitle = QString::fromLatin1(FixedHallTitle);
+    }
+    state.Player[0].Seat = 0;
+    state.Reconnected = false;
+    hall_->SetTitle(HallTitle);
+    hall_->Hook();
+}
+
+bool Table::TakeInstanceLock() {
+    instanceLock_ = std::make_unique<QLockFile>(options_.hallDir + QStringLiteral("/drovash.lock"));
+    instanceLock_->setStaleLockTime(0);
+    return instanceLock_->tryLock(0);
+}
+
+void Table::SizeWindow() {
+    QSize screen = options_.screen.value_or(QSize(1280, 1024));
+    if (!options_.screen)
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            screen = primary->size();
+    const TableGeometry geometry = TableGeometryForScreen(screen);
+    mainForm_->setGeometry(geometry.window);
+    mainForm_->setFixedSize(geometry.window.size());
+    mainForm_->Pic1->setGeometry(geometry.surface);
+    state.UnitX = geometry.UnitX;
+    state.UnitY = geometry.UnitY;
+}
+
+void Table::ConnectToServer() {
+    if (launch.ProxyType == ProxyDirect) {
+        socket_->Connect(launch.ServerHost, static_cast<std::uint16_t>(launch.ServerPort));
+        pumpStopped_ = false;
+        TimerBong.start();
+        state.TaskOn[Task::ConnectWait] = true;
+        state.TaskTicks[Task::ConnectWait] = 0;
+    }
+    // A SOCKS5 proxy runs its own handshake before the pump starts; any other
+    // proxy type makes no connection at all.
+}
+
+} // namespace drovash

@@ -1,0 +1,154 @@
+#pragma once
+// Everything the client knows about the one table it sits at. Plain data:
+// the dispatcher and its handlers write it, the actions and the display read
+// it. Flags are plain bools (a set flag is "true"); counters keep the widths
+// the protocol gives them.
+
+#include "protocol/frame.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace drovash {
+
+inline constexpr int Views = 3;    // 0 = local player, 1 = left, 2 = right
+inline constexpr int HandRoom = 20; // 16 dealt + 4 bottom cards
+inline constexpr int TaskSlots = 10;
+
+// One card of a hand: its code and the card image that shows it.
+struct CardSlot {
+    std::uint32_t Code = 0;
+    std::int16_t Ctrl = -1;
+};
+
+struct PlayerSeat {
+    QString UserId;
+    double HandScore = 0;
+    std::uint8_t Seat = 0;
+    bool IsLandlord = false;
+    std::int16_t HandX = 0;
+    std::int16_t HandY = 0;
+    std::array<CardSlot, HandRoom> Cards{};
+    std::int16_t CardCount = 0;
+};
+
+// Whole numbers of up to 64 bits from the server's profile block.
+using ProfileAmount = std::uint64_t;
+
+struct PlayerProfile {
+    QString NickName;
+    QString Face;
+    std::uint8_t Male = 0;
+    QString HomePlace;
+    ProfileAmount Points = 0;
+    ProfileAmount Credit = 0;
+    ProfileAmount Coins = 0;
+    ProfileAmount Spare1 = 0;
+    QString LevelName;
+    ProfileAmount Spare2 = 0;
+    ProfileAmount Spare3 = 0;
+    ProfileAmount Spare4 = 0;
+    std::uint32_t Logins = 0;
+    std::uint32_t Drops = 0;
+    std::uint32_t Wins = 0;
+    std::uint32_t Losses = 0;
+    QString Account;
+    QString Title;
+    QString Tag1;
+    QString Tag2;
+    ProfileAmount Spare5 = 0;
+};
+
+// Card images of a view's current or previous play; element 20 holds the count.
+using PlayRow = std::array<std::int16_t, HandRoom + 1>;
+
+struct TableState {
+    std::array<PlayerSeat, Views> Player{};
+    std::array<PlayerProfile, Views> Profile{};
+
+    // Seating and the hand cycle.
+    std::int16_t PlayerCount = 0;
+    std::int16_t SeatInfoCount = 0;
+    bool InHand = false;
+    bool HandPrepared = false;
+    bool IsSpectator = false;
+    bool LoginOk = false;
+    bool Reconnected = false;
+    bool LeavePending = false;
+    bool DealDone = true;
+    bool VideoReady = false;
+    std::int16_t HandNo = 0;
+    std::array<bool, 9> ButtonLatch{};
+
+    // Bidding and landlord.
+    std::int32_t BaseScore = 0;
+    std::uint8_t LandlordView = 0;
+    bool LandlordKnown = false;
+    std::int32_t RoomBase = 0;
+    bool MyBidTurn = false;
+
+    // Turn timing.
+    std::int16_t Countdown = 0;
+    std::int16_t TurnTime = 20;
+    bool AutoPlay = false;
+    bool ZeroTurnTime = false;
+    std::int16_t TimeoutCount = 0;
+    bool MyPlayTurn = false;
+    bool PlayClock = false;
+    bool OpeningTurn = false;
+    bool PlayOpen = false;
+
+    // The play on the table and the display state.
+    std::int16_t LastPlayKind = 0;
+    std::int16_t LastPlayCount = 0;
+    std::array<std::int16_t, HandRoom> LastPlayRanks{};
+    std::array<PlayRow, Views> ShownPlay{};
+    std::array<PlayRow, Views> OlderPlay{};
+    std::array<std::int16_t, 2> PlayedSlot{};
+    std::int16_t WordView = 0;
+    std::int16_t EmptiedView = 0;
+    std::array<double, Views> CoinChange{};
+    bool LastPlaysViewable = false;
+    bool RankOrderOn = true;
+    std::int32_t WildCard = -1; // code of a wild card of this hand, -1 when none
+
+    // Scale of the table surface.
+    float UnitX = 1.0f;
+    float UnitY = 1.0f;
+    std::int16_t HandTop = 0;
+
+    // Session.
+    SessionTagBytes SessionTag{};
+    QString AdPageUrl;
+    bool AwaitingLogin = false;
+    bool GameStream = true;
+    Frame LoginFrame{}; // kept for the whole run; a reconnect changes its command byte
+
+    // Pump tasks and their state.
+    std::array<bool, TaskSlots> TaskOn{};
+    std::array<std::int32_t, TaskSlots> TaskTicks{};
+    std::int32_t IdleChecks = 0;
+    std::int16_t BlinkCount = 0;
+    double TurnMark = 0; // monotonic clock readings, seconds
+    double StartMark = 0;
+    std::int32_t WinTicks = 0;
+    bool HiddenAway = false;
+
+    // Sound switches.
+    bool MusicOn = true;
+    bool SoundOn = true;
+    bool VoiceOn = true;
+};
+
+// Halves a seat bit to its index: 1 -> 0, 2 -> 1, 4 -> 2, 8 -> 3, 0 -> 0.
+std::uint8_t SeatIndex(int bit);
+
+// Where a seat is drawn relative to the local player: 0 bottom, 1 left, 2 right.
+int ViewOfSeat(int seatBit, int ownSeatBit);
+
+// Whether the local hand holds the card image `index`.
+bool HandHasImage(const TableState &state, int index);
+
+} // namespace drovash
