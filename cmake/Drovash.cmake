@@ -30,6 +30,8 @@ function(drovash_test name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   drovash_warnings(${target})
+  # GoogleTest's parameter-name macros shadow by design.
+  target_compile_options(${target} PRIVATE -Wno-shadow)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()

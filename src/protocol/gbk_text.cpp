@@ -24,6 +24,13 @@ void AppendUnit(QString &out, std::uint8_t first, int second) {
         out.append(unit);
 }
 
+// One byte below 0x80, or a lead byte of 0x81 or more and its trail.
+bool IsGbkCode(const QByteArray &code) {
+    if (code.size() == 1)
+        return static_cast<std::uint8_t>(code[0]) < 0x80;
+    return code.size() == 2 && static_cast<std::uint8_t>(code[0]) >= 0x81;
+}
+
 std::size_t FieldEnd(TextField field) { return std::min(field.offset + field.width, FrameSize); }
 
 } // namespace
@@ -47,8 +54,8 @@ qsizetype WriteGbkText(Frame &frame, TextField field, QStringView text) {
         // A surrogate pair is one character.
         const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         QByteArray code = encoder.encode(text.mid(i, units));
-        if (encoder.hasError() || code.isEmpty() || code.size() > 2) {
-            encoder.resetState();
+        if (encoder.hasError() || !IsGbkCode(code)) {
+            encoder = QStringEncoder("GBK", QStringEncoder::Flag::Stateless); // errors stick
             code = QByteArray(1, '?');
         }
         if (at + static_cast<std::size_t>(code.size()) > end)
