@@ -4,6 +4,7 @@
 // hall writes the watched seat number after the last field's "$".
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>

@@ -41,7 +41,7 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
 
     TimerBong.setInterval(PumpIntervalMs);
     TimerBong.setSingleShot(true); // re-armed at the end of each tick, never re-entered
-    connect(&TimerBong, &QTimer::timeout, this, &Table::TickTimer);
+    connect(&TimerBong, &QTimer::timeout, this, &Table::Tick);
 
     socket_->DataArrival = [this](QByteArrayView bytes) {
         Guarded([&] { connection_->DataArrival(bytes); });
@@ -61,12 +61,22 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
 
 Table::~Table() = default;
 
-void Table::TickTimer() {
+void Table::Tick() {
     TimerBong.stop();
-    pumpStopped_ = false;
     Guarded([&] { pump_->Tick(); });
-    if (!ended_ && !pumpStopped_)
+    if (!ended_ && !pumpStopped_ && !options_.manualPump)
         TimerBong.start();
+}
+
+void Table::StartPump() {
+    pumpStopped_ = false;
+    if (!options_.manualPump)
+        TimerBong.start();
+}
+
+void Table::StopPump() {
+    pumpStopped_ = true;
+    TimerBong.stop();
 }
 
 void Table::DispatchFrame(const Frame &frame) {
@@ -125,8 +135,7 @@ void Table::CloseTable() {
     state.LandlordView = 0;
     state.TaskOn.fill(false);
     state.TaskTicks[Task::ConnectionWatch] = 0;
-    TimerBong.stop();
-    pumpStopped_ = true;
+    StopPump();
     state.AwaitingLogin = false;
     for (QListWidget *list : mainForm_->Sysmsg)
         list->clear();

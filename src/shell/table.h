@@ -30,6 +30,8 @@ struct TableOptions {
     QString hallDir;          // empty: the user's hall socket folder
     QString logFolder;        // empty: the writable program folder
     bool singleInstance = true;
+    bool manualPump = false;  // the pump timer never runs; the owner calls Tick
+
     std::optional<QSize> screen; // empty: the primary screen
     const Clock *clock = nullptr; // empty: the steady clock
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
@@ -52,6 +54,8 @@ public:
     // The start-up sequence. Returns false when the table ended during it.
     bool Start(const QString &launchLine);
     bool Ended() const { return ended_; }
+    // One pump tick, as the pump timer runs it.
+    void Tick();
 
     TableState state;
     LaunchLine launch;
@@ -97,7 +101,8 @@ private:
     bool TakeInstanceLock();
     void SizeWindow();
     void ConnectToServer();
-    void TickTimer();
+    void StartPump();
+    void StopPump();
 
     TableOptions options_;
     std::unique_ptr<Clock> ownClock_;

@@ -93,8 +93,7 @@ void Table::RunStartup(const QString &launchLine) {
     mainForm_->Sysmsg[0]->clear();
     mainForm_->ShowSystemLine(0, QStringLiteral("正在连接服务器..."));
 
-    TimerBong.stop();
-    pumpStopped_ = true;
+    StopPump();
     state.GameStream = true;
 
     const auto login =
@@ -141,8 +140,7 @@ void Table::SizeWindow() {
 void Table::ConnectToServer() {
     if (launch.ProxyType == ProxyDirect) {
         socket_->Connect(launch.ServerHost, static_cast<std::uint16_t>(launch.ServerPort));
-        pumpStopped_ = false;
-        TimerBong.start();
+        StartPump();
         state.TaskOn[Task::ConnectWait] = true;
         state.TaskTicks[Task::ConnectWait] = 0;
     }

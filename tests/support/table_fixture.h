@@ -1,0 +1,72 @@
+#pragma once
+// A table under test: its own hall folder with a hall listening, a frame
+// server on loopback, a hand-stepped clock and a pump ticked by hand.
+
+#include "shell/table.h"
+#include "state/clock.h"
+#include "support/fake_hall.h"
+#include "support/frame_server.h"
+#include "support/wait.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace drovash::testing {
+
+inline const QString TestToken = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+inline QString LaunchLineFor(std::uint16_t port, const QString &zero = QStringLiteral("0"),
+                             const QString &proxyType = QStringLiteral("0"),
+                             const QString &hallTitle = QStringLiteral("Quenmere")) {
+    return QStringLiteral("alice$%1$127.0.0.1$%2$新手房$%3$127.0.0.1$1080$$$%4$%5$Caption$")
+        .arg(TestToken)
+        .arg(port)
+        .arg(proxyType, zero, hallTitle);
+}
+
+struct TableFixture {
+    QTemporaryDir dir;
+    ManualClock clock;
+    FrameServer server;
+    std::unique_ptr<FakeHall> hall;
+    QStringList warnings;
+    int terminations = 0;
+    std::unique_ptr<Table> table;
+
+    explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere")) {
+        hall = std::make_unique<FakeHall>(dir.path(), hallTitle);
+        table = MakeTable();
+    }
+
+    std::unique_ptr<Table> MakeTable() {
+        TableOptions options;
+        options.hallDir = dir.path();
+        options.logFolder = dir.path();
+        options.manualPump = true;
+        options.clock = &clock;
+        options.screen = QSize(1280, 1024);
+        options.showWarning = [this](const QString &text) { warnings << text; };
+        options.terminate = [this] { ++terminations; };
+        return std::make_unique<Table>(options);
+    }
+
+    // Ticks the pump, letting sockets deliver between ticks.
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            WaitUntil([] { return false; }, 1);
+            table->Tick();
+        }
+    }
+
+    bool TickUntil(const std::function<bool()> &condition, int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition())
+                return true;
+            Ticks(1);
+        }
+        return condition();
+    }
+};
+
+} // namespace drovash::testing
