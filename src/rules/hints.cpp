@@ -52,6 +52,12 @@ int StartRank(std::span<const std::int16_t> tableRanks, int groupSize) {
     return 0;
 }
 
+// Four cards of which three or more are wild are always read as a bomb, so as a straight of four
+// they could never be played.
+bool ReadsAsBomb(PlayKind kind, int n, int wildsUsed) {
+    return kind != kHardBomb && n == 4 && wildsUsed >= 3;
+}
+
 int CardsToRaise(PlayKind kind, int lastPlayCount) {
     const int count = kind == kSoftBomb || kind == kHardBomb ? 4
                       : kind == kKind12                      ? 2
@@ -90,8 +96,10 @@ void SearchHints(PlayKind kind, int n, int groupSize, int length, int start, int
                 static_cast<std::int16_t>(counts[static_cast<std::size_t>(s)] + groupSize);
             counts[kWildBucket] = 0;
         }
+        const int wildsBefore = counts[kWildBucket];
         ReadingRow &row = state.Hints[static_cast<std::size_t>(state.HintCount)];
-        if (PlaceGroups(counts, s, shape, rules, row)) {
+        if (PlaceGroups(counts, s, shape, rules, row) &&
+            !ReadsAsBomb(kind, n, wildsBefore - counts[kWildBucket])) {
             row[kKindColumn] = kind;
             ++state.HintCount;
         }

@@ -40,6 +40,8 @@ void FindHints(const TablePlay &table, std::span<const HandItem> hand, HintState
 // `start` while the last group stays at `top` or below. Natural cards make the groups, wild cards
 // fill what is missing (never in a hard bomb), and a single group needs a natural card of its rank
 // unless the hand's wild cards, exactly one group of them, are tried at their own rank `wildRank`.
+// Four cards with three or more wild cards are a bomb to the play rules and are offered only as
+// one.
 void SearchHints(PlayKind kind, int n, int groupSize, int length, int start, int top,
                  RankCounts counts, int wildRank, HintState &state);
 
