@@ -142,8 +142,8 @@ HintRaise ShowNextHint(std::span<const HandItem> hand, int lastPlayCount, HintSt
     const std::span<const std::int16_t> ranks =
         RankListOf(hint, CardsToRaise(KindOf(hint), lastPlayCount));
     for (const std::int16_t rank : ranks) {
-        int j =
-            LeftmostFree(hand, result.raise, [rank](CardCode code) { return Rank(code) == rank; });
+        int j = LeftmostFree(hand, result.raise,
+                             [rank](CardCode code) { return !IsWild(code) && Rank(code) == rank; });
         if (j < 0) {
             // Only a wild card can stand for a rank the hand does not hold.
             j = LeftmostFree(hand, result.raise, [](CardCode code) { return IsWild(code); });

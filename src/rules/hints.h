@@ -51,8 +51,9 @@ struct HintRaise {
 };
 
 // The cards of candidate NextHint, then NextHint moves on cyclically. Each rank of the candidate
-// takes the leftmost free card of that rank, else the leftmost free wild card. lastPlayCount is the
-// number of cards of the play on the table.
+// takes the leftmost free natural card of that rank, else the leftmost free wild card, wherever
+// the hand order has put the wild cards. lastPlayCount is the number of cards of the play on the
+// table.
 HintRaise ShowNextHint(std::span<const HandItem> hand, int lastPlayCount, HintState &state);
 
 // For a lead: the next group of equal cards from the right (low) end of the hand; presses step

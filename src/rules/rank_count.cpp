@@ -1,20 +1,8 @@
 #include "rules/rank_count.h"
-#include "rules/play_kind.h"
 
 #include <utility>
 
 namespace drovash {
-
-std::uint16_t PowerOfTwo(int n) {
-    if (n > 15) {
-        return 0;
-    }
-    std::uint16_t power = 1;
-    for (int i = 0; i < n; ++i) {
-        power = static_cast<std::uint16_t>(power * 2);
-    }
-    return power;
-}
 
 RankCounts RankCount(std::span<const CardCode> cards) {
     RankCounts counts{};

@@ -9,6 +9,19 @@ namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kCrLf("\r\n");
 
+// Opening a converter is costly next to a line of text, so each thread keeps one of each.
+QString DecodeGbk(const QByteArray &bytes) {
+    thread_local QStringDecoder decoder("GBK");
+    decoder.resetState();
+    return decoder.decode(bytes);
+}
+
+QByteArray EncodeGbk(const QString &text) {
+    thread_local QStringEncoder encoder("GBK");
+    encoder.resetState();
+    return encoder.encode(text);
+}
+
 bool SameName(const QString &a, const QString &b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -53,8 +66,7 @@ IniDocument::Line IniDocument::ParseLine(QByteArray bytes, QByteArray end, bool 
     Line line;
     line.bytes = std::move(bytes);
     line.end = std::move(end);
-    const QString text =
-        (utf8 ? QString::fromUtf8(line.bytes) : QStringDecoder("GBK").decode(line.bytes)).trimmed();
+    const QString text = (utf8 ? QString::fromUtf8(line.bytes) : DecodeGbk(line.bytes)).trimmed();
     if (text.startsWith(u';') || text.startsWith(u'#')) {
         return line;
     }
@@ -128,7 +140,7 @@ QHash<QString, QString> IniDocument::SectionValues(const QString &section) const
 
 // Written lines are read back from their bytes, so the document holds what the file will hold.
 IniDocument::Line IniDocument::MakeLine(const QString &text) const {
-    QByteArray bytes = utf8 ? text.toUtf8() : QByteArray(QStringEncoder("GBK").encode(text));
+    QByteArray bytes = utf8 ? text.toUtf8() : EncodeGbk(text);
     return ParseLine(std::move(bytes), kCrLf, utf8);
 }
 
