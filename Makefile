@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDROVASH_WERROR=ON
 endif
 
-.PHONY: all deps configure build test demo format clean
+.PHONY: all deps configure build test demo fuzz format clean
 
 all: build
 
@@ -24,6 +24,12 @@ test: build
 
 demo: build
 	@scripts/demo $(BUILD)
+
+# libFuzzer targets under ASan and UBSan, built with clang in their own tree.
+fuzz: deps
+	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DDROVASH_FUZZ=ON -DBUILD_TESTING=OFF \
+	  -DDROVASH_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $$(cd fuzz && ls -d */ | sed 's|/||;s|^|fuzz_|')
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

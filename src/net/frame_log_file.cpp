@@ -10,8 +10,6 @@ FrameLogFile::FrameLogFile() = default;
 FrameLogFile::~FrameLogFile() = default;
 
 void FrameLogFile::Open(const QString &path) {
-    if constexpr (!LogEnabled)
-        return;
     auto file = std::make_unique<QFile>(path);
     if (file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         file_ = std::move(file);

@@ -23,7 +23,8 @@ class FrameLogFile {
 public:
     FrameLogFile();
     ~FrameLogFile();
-    // Opens (truncates) the file when logging is built in; otherwise nothing.
+    // Opens (truncates) the file. The table opens it only in builds with
+    // LogEnabled; nothing is written anywhere while it is closed.
     void Open(const QString &path);
     void Write(std::string_view prefix, const Frame &frame);
     void WriteLine(std::string_view line);

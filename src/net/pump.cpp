@@ -2,6 +2,7 @@
 
 #include "net/connection.h"
 #include "net/pump_host.h"
+#include "protocol/hall_messages.h"
 #include "protocol/outbound_frames.h"
 #include "state/clock.h"
 #include "state/table_state.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr std::int32_t ResultPictureTicks = 80; // about 4 seconds
 constexpr std::int32_t IdleChecksLimit = 5000;
 constexpr int WarningBelow = 6;
-constexpr std::uint32_t HallConnecting = 0x16;
-constexpr std::uint32_t HallConnected = 0x303;
 constexpr int ChatButtonRest = 2;  // AnNiuPicId index of the chat button at rest
 constexpr int ChatButtonBlink = 3; // and its blinking face
 
@@ -86,10 +85,10 @@ void Pump::ReceiveTask() {
 void Pump::ConnectWaitTask() {
     if (!state_.TaskOn[Task::ConnectWait] || state_.TaskTicks[Task::ConnectWait] < 4)
         return;
-    host_.PostToHall(HallConnecting);
+    host_.PostToHall(HallMessage::Connecting);
     if (connection_.Winsock1.State() == SocketState::Connected) {
         state_.AwaitingLogin = true;
-        host_.PostToHall(HallConnected);
+        host_.PostToHall(HallMessage::Connected);
         connection_.SendDirect(state_.LoginFrame);
         state_.TaskOn[Task::ConnectionWatch] = true;
         state_.TaskTicks[Task::ConnectionWatch] = 0;

@@ -3,6 +3,8 @@
 // the hall window's title. Both sides speak 12-byte records (message number,
 // wParam, lParam; unsigned 32-bit little-endian).
 
+#include "protocol/hall_messages.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,17 +17,6 @@ class QLocalSocket;
 
 namespace drovash {
 
-namespace HallMessage {
-inline constexpr std::uint32_t Reconnect = 0x16; // also "connecting" from the client
-inline constexpr std::uint32_t SysCommand = 0x112;
-inline constexpr std::uint32_t Close = 0x303; // also "connected" from the client
-inline constexpr std::uint32_t Idle = 0x400;
-inline constexpr std::uint32_t InHand = 0x465;
-inline constexpr std::uint32_t LoginPending = 0x466;
-inline constexpr std::uint32_t Dealt = 0x467;
-inline constexpr std::uint32_t ScRestore = 0xF120;
-inline constexpr std::uint32_t ScMinimize = 0xF020;
-} // namespace HallMessage
 
 struct HallRecord {
     std::uint32_t message = 0;

@@ -1,12 +1,13 @@
 #include "shell/table.h"
 
 #include "display/main_form.h"
-#include "net/connection.h"
+#include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
-#include "protocol/frame_log.h"
 #include "protocol/outbound_frames.h"
-#include "shell/program_folder.h"
+#include "shell/other_exit_dialog.h"
 #include "state/clock.h"
+#include "table/login_replies.h"
+#include "table/reset.h"
 
 #include <QListWidget>
 #include <QLockFile>
@@ -34,10 +35,16 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     }
     if (options_.hallDir.isEmpty())
         options_.hallDir = HallSocketDir();
+    const bool manual = options_.manualTimers;
     connection_ = std::make_unique<Connection>(state, *socket_, GameLog);
     pump_ = std::make_unique<Pump>(state, *connection_, *clock_, *this);
     hall_ = std::make_unique<HallLink>(options_.hallDir);
     mainForm_ = std::make_unique<MainForm>();
+    frmOtherExit_ = std::make_unique<OtherExitDialog>();
+    context_.emplace(TableContext{state, *connection_, *mainForm_, *this});
+    dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
+    frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
+    timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
 
     TimerBong.setInterval(PumpIntervalMs);
     TimerBong.setSingleShot(true); // re-armed at the end of each tick, never re-entered
@@ -57,6 +64,22 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
                 HallMessageHandler(record);
         });
     };
+    timerKeepAlive_->Tick = [this] { Guarded([&] { KeepAliveTick(state, *connection_); }); };
+    frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
+    frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
+    frmOtherExit_->Confirmed = [this] {
+        Guarded([&] {
+            state.HandPrepared = false;
+            CloseTable();
+            ClearSeats(state);
+            ResetTable(*context_);
+            if (!FindHall())
+                EndProgram();
+            mainForm_->showMinimized();
+            RestoreHall();
+        });
+    };
+    frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
 }
 
 Table::~Table() = default;
@@ -64,13 +87,13 @@ Table::~Table() = default;
 void Table::Tick() {
     TimerBong.stop();
     Guarded([&] { pump_->Tick(); });
-    if (!ended_ && !pumpStopped_ && !options_.manualPump)
+    if (!ended_ && !pumpStopped_ && !options_.manualTimers)
         TimerBong.start();
 }
 
 void Table::StartPump() {
     pumpStopped_ = false;
-    if (!options_.manualPump)
+    if (!options_.manualTimers)
         TimerBong.start();
 }
 
@@ -79,13 +102,7 @@ void Table::StopPump() {
     TimerBong.stop();
 }
 
-void Table::DispatchFrame(const Frame &frame) {
-    if (CommandOf(frame) != Command::ReconnectReply)
-        state.SessionTag = SessionTagOf(frame);
-    GameLog.Write(ReceivedPrefix, frame);
-    if (FrameHandler)
-        FrameHandler(frame);
-}
+void Table::DispatchFrame(const Frame &frame) { dispatcher_->DispatchFrame(frame); }
 
 bool Table::FindHall() {
     hall_->SetTitle(HallTitle);
@@ -111,12 +128,38 @@ void Table::MinimizeHall() {
 
 void Table::EndProgram() {
     ended_ = true;
-    TimerBong.stop();
+    StopPump();
     if (options_.terminate)
         options_.terminate();
     else
         ::_exit(0);
     throw ProgramEnded{};
+}
+
+void Table::ShowMessage(const QString &text) {
+    if (options_.showMessage)
+        options_.showMessage(text);
+    else
+        QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok).exec();
+}
+
+void Table::NavigateWebPane(int pane, const QString &address) {
+    if ((pane == 1 || pane == 2) && IsWebAddress(address))
+        WebPaneAddress[static_cast<std::size_t>(pane - 1)] = address;
+}
+
+void Table::SetKeepAlive(bool on) {
+    if (on)
+        timerKeepAlive_->Start();
+    else
+        timerKeepAlive_->Stop();
+}
+
+void Table::LoadReconnectForm() { frmReconnect_->Load(); }
+
+void Table::PrepareNewHand() {
+    ResetTable(*context_);
+    ClearSeatsAndQueues(state, connection_->rings);
 }
 
 void Table::ReturnToHall() {
@@ -126,6 +169,25 @@ void Table::ReturnToHall() {
     RestoreHall();
     state.HandPrepared = false;
     CloseTable();
+    ClearSeats(state);
+    ResetTable(*context_);
+}
+
+void Table::Reconnect() {
+    for (QListWidget *list : mainForm_->Sysmsg)
+        list->clear();
+    mainForm_->ShowSystemLine(0, QStringLiteral("正在重新连接服务器..."));
+    state.LoginFrame[FrameAt::Command] = Command::ReconnectLogin;
+    state.LoginFrame[FrameAt::SessionTag] = state.SessionTag[0];
+    state.LoginFrame[FrameAt::SessionTag + 1] = state.SessionTag[1];
+    state.GameStream = true;
+    socket_->Close();
+    ConnectToServer();
+}
+
+void Table::GiveUpReconnecting() {
+    ReturnToHall();
+    frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get());
 }
 
 void Table::CloseTable() {
@@ -136,10 +198,11 @@ void Table::CloseTable() {
     state.TaskOn.fill(false);
     state.TaskTicks[Task::ConnectionWatch] = 0;
     StopPump();
+    timerKeepAlive_->Stop();
     state.AwaitingLogin = false;
     for (QListWidget *list : mainForm_->Sysmsg)
         list->clear();
-    // The socket close is immediate here, so there is nothing to wait for.
+    // Closing the socket is immediate here, so there is nothing to wait for.
     socket_->Close();
     for (int v = 0; v < Views; ++v) {
         state.Player[static_cast<std::size_t>(v)].UserId.clear();
@@ -147,6 +210,7 @@ void Table::CloseTable() {
         state.Profile[static_cast<std::size_t>(v)] = PlayerProfile{};
     }
     connection_->rings.Clear();
+    state.InHand = false;
     mainForm_->showMinimized();
 }
 

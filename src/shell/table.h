@@ -5,15 +5,20 @@
 #include "net/connection.h"
 #include "net/frame_log_file.h"
 #include "net/pump.h"
-#include "net/pump_host.h"
+#include "net/reconnect_controller.h"
+#include "net/table_timer.h"
 #include "shell/hall_link.h"
 #include "shell/launch_line.h"
 #include "state/table_state.h"
+#include "table/dispatcher.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
 
 #include <QObject>
 #include <QSize>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,18 +30,21 @@ namespace drovash {
 class Clock;
 class GameSocket;
 class MainForm;
+class OtherExitDialog;
 
 struct TableOptions {
     QString hallDir;          // empty: the user's hall socket folder
     QString logFolder;        // empty: the writable program folder
     bool singleInstance = true;
-    bool manualPump = false;  // the pump timer never runs; the owner calls Tick
+    bool manualTimers = false; // timers never run by themselves; the owner fires them
 
     std::optional<QSize> screen; // empty: the primary screen
     const Clock *clock = nullptr; // empty: the steady clock
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
     // A start-up warning box (title "警告"); empty: a modal message box.
     std::function<void(const QString &)> showWarning;
+    // A notice box without a title; empty: a modal message box.
+    std::function<void(const QString &)> showMessage;
     // Ends the process at once; empty: _exit(0). A test's version returns,
     // and the table then stops whatever it was doing.
     std::function<void()> terminate;
@@ -45,7 +53,7 @@ struct TableOptions {
 // Thrown after the process was told to end, to unwind to the event entry.
 struct ProgramEnded {};
 
-class Table : public QObject, public PumpHost {
+class Table : public QObject, public TableShell {
     Q_OBJECT
 public:
     explicit Table(TableOptions options = {});
@@ -63,28 +71,39 @@ public:
     QString ChatText;
     QTimer TimerBong;
 
+    std::array<QString, 2> WebPaneAddress; // what each ad pane was told to show
+
     MainForm &mainForm() { return *mainForm_; }
+    OtherExitDialog &frmOtherExit() { return *frmOtherExit_; }
+    Dispatcher &dispatcher() { return *dispatcher_; }
+    ReconnectController &frmReconnect() { return *frmReconnect_; }
+    TableTimer &TimerKeepAlive() { return *timerKeepAlive_; }
+    TableContext &context() { return *context_; }
     Connection &connection() { return *connection_; }
     Pump &pump() { return *pump_; }
     HallLink &hall() { return *hall_; }
     GameSocket &Winsock1() { return *socket_; }
 
-    // Filled by the message handlers: a frame after the dispatcher's common
-    // steps, and a hall record after the hook.
-    std::function<void(const Frame &)> FrameHandler;
+    // Filled by the hall link's handling: a hall record after the hook.
     std::function<void(const HallRecord &)> HallMessageHandler;
 
-    // The table's exits.
+    // The table's exits and the reconnect attempt.
     void CloseTable();
     void ReturnToHall() override;
     [[noreturn]] void EndProgram() override;
+    void Reconnect();
 
-    // PumpHost
+    // What the pump and the handlers ask of the shell.
     void DispatchFrame(const Frame &frame) override;
     bool FindHall() override;
     void PostToHall(std::uint32_t message) override;
     void RestoreHall() override;
     void MinimizeHall() override;
+    void LoadReconnectForm() override;
+    void PrepareNewHand() override;
+    void ShowMessage(const QString &text) override;
+    void NavigateWebPane(int pane, const QString &address) override;
+    void SetKeepAlive(bool on) override;
 
     // Runs an event's work; the table ending inside it stops it quietly.
     template <typename Work> void Guarded(Work &&work) {
@@ -101,6 +120,8 @@ private:
     bool TakeInstanceLock();
     void SizeWindow();
     void ConnectToServer();
+    void ConnectDirect();
+    void GiveUpReconnecting();
     void StartPump();
     void StopPump();
 
@@ -114,6 +135,11 @@ private:
     std::unique_ptr<Pump> pump_;
     std::unique_ptr<HallLink> hall_;
     std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<OtherExitDialog> frmOtherExit_;
+    std::optional<TableContext> context_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<ReconnectController> frmReconnect_;
+    std::unique_ptr<TableTimer> timerKeepAlive_;
     std::unique_ptr<QLockFile> instanceLock_;
     bool ended_ = false;
     bool pumpStopped_ = true;

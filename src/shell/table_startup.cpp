@@ -138,14 +138,17 @@ void Table::SizeWindow() {
 }
 
 void Table::ConnectToServer() {
-    if (launch.ProxyType == ProxyDirect) {
-        socket_->Connect(launch.ServerHost, static_cast<std::uint16_t>(launch.ServerPort));
-        StartPump();
-        state.TaskOn[Task::ConnectWait] = true;
-        state.TaskTicks[Task::ConnectWait] = 0;
-    }
+    if (launch.ProxyType == ProxyDirect)
+        ConnectDirect();
     // A SOCKS5 proxy runs its own handshake before the pump starts; any other
     // proxy type makes no connection at all.
+}
+
+void Table::ConnectDirect() {
+    socket_->Connect(launch.ServerHost, static_cast<std::uint16_t>(launch.ServerPort));
+    StartPump();
+    state.TaskOn[Task::ConnectWait] = true;
+    state.TaskTicks[Task::ConnectWait] = 0;
 }
 
 } // namespace drovash

@@ -21,7 +21,9 @@ struct ConnectedTable : TableFixture {
 TEST(TableConnection, ReceivedFramesReachTheDispatcherInOrderWithTheirTag) {
     ConnectedTable f;
     std::vector<int> seen;
-    f.table->FrameHandler = [&](const Frame &frame) { seen.push_back(frame[100]); };
+    f.table->dispatcher().families.HandleSeatInfo = [&](const Frame &frame) {
+        seen.push_back(frame[100]);
+    };
     for (std::uint8_t i = 1; i <= 3; ++i) {
         Frame frame{};
         frame[3] = 20;
@@ -42,6 +44,7 @@ TEST(TableConnection, TheReconnectReplyKeepsTheOldTag) {
     frame[260] = 7;
     f.server.Send(frame);
     frame[3] = 29;
+    frame[15] = 1;
     frame[260] = 9;
     f.server.Send(frame);
     f.Ticks(10);

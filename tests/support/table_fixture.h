@@ -31,6 +31,7 @@ struct TableFixture {
     FrameServer server;
     std::unique_ptr<FakeHall> hall;
     QStringList warnings;
+    QStringList messages;
     int terminations = 0;
     std::unique_ptr<Table> table;
 
@@ -43,10 +44,11 @@ struct TableFixture {
         TableOptions options;
         options.hallDir = dir.path();
         options.logFolder = dir.path();
-        options.manualPump = true;
+        options.manualTimers = true;
         options.clock = &clock;
         options.screen = QSize(1280, 1024);
         options.showWarning = [this](const QString &text) { warnings << text; };
+        options.showMessage = [this](const QString &text) { messages << text; };
         options.terminate = [this] { ++terminations; };
         return std::make_unique<Table>(options);
     }

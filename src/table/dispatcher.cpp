@@ -1,0 +1,101 @@
+#include "table/dispatcher.h"
+
+#include "net/connection.h"
+#include "net/frame_log_file.h"
+#include "protocol/frame_log.h"
+#include "state/table_state.h"
+#include "table/login_replies.h"
+#include "table/table_shell.h"
+
+#include <exception>
+
+namespace drovash {
+
+Dispatcher::Dispatcher(TableContext context, FrameLogFile &log) : context_(context), log_(log) {}
+
+void Dispatcher::Call(const MessageFamilies::Handler &handler, const Frame &frame) {
+    if (handler)
+        handler(frame);
+}
+
+void Dispatcher::DispatchFrame(const Frame &frame) {
+    if (CommandOf(frame) != Inbound::ReconnectReply)
+        context_.state.SessionTag = SessionTagOf(frame);
+    log_.Write(ReceivedPrefix, frame);
+    try {
+        Route(frame);
+    } catch (const std::exception &) {
+        context_.shell.RestoreHall();
+        context_.shell.EndProgram();
+    }
+}
+
+void Dispatcher::Route(const Frame &frame) {
+    switch (CommandOf(frame)) {
+    case Inbound::Deal:
+        Deal(frame);
+        break;
+    case Inbound::Bidding:
+        Call(families.HandleBidding, frame);
+        break;
+    case Inbound::Play:
+        Call(families.HandlePlayFrame, frame);
+        break;
+    case Inbound::Settlement:
+        Settlement(frame);
+        break;
+    case Inbound::TableStatus:
+        Call(families.HandleTableStatus, frame);
+        break;
+    case Inbound::LoginReply:
+        HandleLoginReply(context_, frame);
+        break;
+    case Inbound::Chat:
+        Call(families.HandleChat, frame);
+        break;
+    case Inbound::SeatInfo:
+        Call(families.HandleSeatInfo, frame);
+        break;
+    case Inbound::PlayerLeft:
+        Call(families.HandlePlayerLeft, frame);
+        break;
+    case Inbound::TableClosed:
+        Call(families.EndTable, frame);
+        break;
+    case Inbound::PlayerReady:
+        Call(families.HandlePlayerReady, frame);
+        break;
+    case Inbound::ReconnectReply:
+        HandleReconnectReply(context_, frame);
+        break;
+    default:
+        break; // not ours: only the session tag changed
+    }
+}
+
+void Dispatcher::Deal(const Frame &frame) {
+    TableState &state = context_.state;
+    context_.shell.SetKeepAlive(false);
+    context_.shell.StopMusic();
+    state.TaskOn[Task::PlayCountdown] = false;
+    state.TaskOn[Task::BidCountdown] = false;
+    state.TaskTicks[Task::BidCountdown] = 0;
+    state.TimeoutCount = 0;
+    state.LandlordKnown = false;
+    state.ButtonLatch[2] = true;
+    state.RankOrderOn = true;
+    state.DealDone = false;
+    state.InHand = true;
+    Call(families.HandleDeal, frame);
+    state.DealDone = true;
+    state.LastPlaysViewable = true;
+}
+
+void Dispatcher::Settlement(const Frame &frame) {
+    TableState &state = context_.state;
+    state.TaskOn[Task::PlayCountdown] = false;
+    state.TaskTicks[Task::PlayCountdown] = 0;
+    Call(families.ShowSettlement, frame);
+}
+
+} // namespace drovash

@@ -1,0 +1,66 @@
+#pragma once
+// The one entry through which every received frame acts on the table: it
+// keeps the session tag, logs the frame, and hands it to its family.
+
+#include "protocol/frame.h"
+#include "table/table_context.h"
+
+#include <functional>
+
+namespace drovash {
+
+class FrameLogFile;
+
+// Inbound command bytes, in the order the dispatcher compares them.
+namespace Inbound {
+inline constexpr std::uint8_t Deal = 1;
+inline constexpr std::uint8_t Bidding = 4;
+inline constexpr std::uint8_t Play = 6;
+inline constexpr std::uint8_t Settlement = 9;
+inline constexpr std::uint8_t TableStatus = 16;
+inline constexpr std::uint8_t LoginReply = 18;
+inline constexpr std::uint8_t Chat = 19;
+inline constexpr std::uint8_t SeatInfo = 20;
+inline constexpr std::uint8_t PlayerLeft = 21;
+inline constexpr std::uint8_t TableClosed = 22;
+inline constexpr std::uint8_t PlayerReady = 23;
+inline constexpr std::uint8_t ReconnectReply = 29;
+} // namespace Inbound
+
+// The handlers of the message families, filled in as the table grows.
+// A family without a handler takes its frames without effect.
+struct MessageFamilies {
+    using Handler = std::function<void(const Frame &)>;
+    Handler HandleDeal;
+    Handler HandleBidding;
+    Handler HandlePlayFrame; // the turn and, for a play, HandlePlay
+    Handler ShowSettlement;
+    Handler HandleTableStatus;
+    Handler HandleChat;
+    Handler HandleSeatInfo;
+    Handler HandlePlayerLeft;
+    Handler EndTable;
+    Handler HandlePlayerReady;
+};
+
+class Dispatcher {
+public:
+    Dispatcher(TableContext context, FrameLogFile &log);
+
+    MessageFamilies families;
+
+    // Handles one frame. A fault while handling it ends the handling,
+    // restores the hall and ends the client.
+    void DispatchFrame(const Frame &frame);
+
+private:
+    void Route(const Frame &frame);
+    void Deal(const Frame &frame);
+    void Settlement(const Frame &frame);
+    static void Call(const MessageFamilies::Handler &handler, const Frame &frame);
+
+    TableContext context_;
+    FrameLogFile &log_;
+};
+
+} // namespace drovash

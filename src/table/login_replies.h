@@ -1,0 +1,26 @@
+#pragma once
+// The server's answers to the login and to the reconnect login.
+
+#include "protocol/frame.h"
+#include "table/table_context.h"
+
+#include <QString>
+
+namespace drovash {
+
+void HandleLoginReply(TableContext &context, const Frame &frame);
+void HandleReconnectReply(TableContext &context, const Frame &frame);
+
+// The ad page address of a login reply: ASCII from byte 16 to the first 0,
+// at most 100 bytes.
+QString AdPageAddress(const Frame &frame);
+
+// Only web pages are ever shown in the panes: an address the server sends
+// with any other scheme (file:, javascript:, ...) is ignored.
+bool IsWebAddress(const QString &address);
+
+// The operator's web site, for the welcome line and the second ad pane.
+inline constexpr auto OperatorSite = "www.kelvra.example";
+QString OperatorAdPage(bool fullSizeLayout);
+
+} // namespace drovash

@@ -1,0 +1,77 @@
+#pragma once
+// Handlers over a real table window and state, with a shell that records.
+
+#include "display/main_form.h"
+#include "net/connection.h"
+#include "state/table_state.h"
+#include "table/dispatcher.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
+
+#include <QListWidget>
+
+#include <string>
+#include <vector>
+
+namespace drovash {
+
+struct ProgramEndedForTest {};
+
+class RecordingShell : public TableShell {
+public:
+    std::vector<std::string> events;
+    std::vector<std::uint32_t> hallPosts;
+    std::vector<std::pair<int, QString>> navigations;
+    QStringList messages;
+    bool keepAlive = false;
+
+    void PostToHall(std::uint32_t message) override { hallPosts.push_back(message); }
+    void RestoreHall() override { events.push_back("RestoreHall"); }
+    void EndProgram() override {
+        events.push_back("EndProgram");
+        throw ProgramEndedForTest{};
+    }
+    void ShowMessage(const QString &text) override { messages << text; }
+    void NavigateWebPane(int pane, const QString &address) override {
+        navigations.emplace_back(pane, address);
+    }
+    void SetKeepAlive(bool on) override { keepAlive = on; }
+    void StopMusic() override { events.push_back("StopMusic"); }
+};
+
+struct HandlerFixture {
+    TableState state;
+    MemorySocket socket;
+    FrameLogFile log;
+    Connection connection{state, socket, log};
+    MainForm form;
+    RecordingShell shell;
+    TableContext context{state, connection, form, shell};
+    Dispatcher dispatcher{context, log};
+
+    // Dispatches, letting the end of the program stop the handling as it would.
+    bool Dispatch(const Frame &frame) {
+        try {
+            dispatcher.DispatchFrame(frame);
+            return true;
+        } catch (const ProgramEndedForTest &) {
+            return false;
+        }
+    }
+
+    QStringList Lines(int list) const {
+        QStringList lines;
+        for (int i = 0; i < form.Sysmsg[static_cast<std::size_t>(list)]->count(); ++i)
+            lines << form.Sysmsg[static_cast<std::size_t>(list)]->item(i)->text();
+        return lines;
+    }
+};
+
+inline Frame CommandFrame(std::uint8_t command, std::uint8_t subCode = 0) {
+    Frame frame{};
+    frame[3] = command;
+    frame[15] = subCode;
+    return frame;
+}
+
+} // namespace drovash
