@@ -145,8 +145,8 @@ IniDocument::Line IniDocument::MakeLine(const QString &text) const {
 }
 
 void IniDocument::Insert(std::size_t position, Line line) {
-    // The line before gets a line end if the file ended without one.
-    if (position > 0 && lines[position - 1].end.isEmpty()) {
+    // The line before gets a whole line end if the file ended without one (or with a bare CR).
+    if (position > 0 && !lines[position - 1].end.endsWith('\n')) {
         lines[position - 1].end = kCrLf;
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
