@@ -22,6 +22,7 @@ struct HallRecord {
     std::uint32_t message = 0;
     std::uint32_t wParam = 0;
     std::uint32_t lParam = 0;
+    bool operator==(const HallRecord &) const = default;
 };
 
 inline constexpr int HallRecordSize = 12;
