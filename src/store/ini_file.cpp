@@ -69,7 +69,10 @@ bool classIniFile::ReadForEdit(IniDocument &document) const {
 }
 
 void classIniFile::Write(const IniDocument &document) {
+    // Written through a temporary file, so a crash mid-write never leaves half a file; where
+    // the folder takes no new files but the file itself is writable, it is written in place.
     QSaveFile file(INIFileName);
+    file.setDirectWriteFallback(true);
     if (INIFileName.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         return;
     }
