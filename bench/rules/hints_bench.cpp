@@ -35,14 +35,14 @@ const Table kTables[] = {
 };
 
 void FindHintsFor(benchmark::State &state) {
-    const Table &spec = kTables[state.range(0)];
-    state.SetLabel(spec.name);
+    const Table &played = kTables[state.range(0)];
+    state.SetLabel(played.name);
     // The landlord's hand: wild cards first, then rank order.
     const std::vector<HandItem> hand = bench::Hand("*9 *9 *9 *9 3 2 2 A K K Q J J 10 8 7 7 6 5 5");
     TablePlay table;
-    table.LastPlayKind = spec.kind;
-    table.LastPlayCount = static_cast<std::int16_t>(spec.ranks.size());
-    std::ranges::copy(spec.ranks, table.LastPlayRanks.begin());
+    table.LastPlayKind = played.kind;
+    table.LastPlayCount = static_cast<std::int16_t>(played.ranks.size());
+    std::ranges::copy(played.ranks, table.LastPlayRanks.begin());
     HintState hints;
     const std::size_t before = bench::Allocations();
     for (auto _ : state) {
