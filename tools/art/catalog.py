@@ -42,6 +42,7 @@ class Entry:
     paint: Callable
     fmt: str = "png"
     palette: bool = False  # store with 256 colours: for busy pictures that stay small on screen
+    ss: int = 0            # supersampling; 0 picks by size, 1 draws straight on the pixel grid
 
     @property
     def stem(self):
@@ -117,7 +118,7 @@ def skins():
         Entry("table_small", (800, 600), "table surface for small screens, green cloth", tables.table_green),
         Entry("dilan", (1024, 117), "bottom strip", tables.dilan),
         Entry("dinglan", (1024, 96), "top strip", tables.dinglan),
-        Entry("frame", (46, 220), "window frame, cut in nine", tables.frame),
+        Entry("frame", (46, 220), "window frame, cut in nine", tables.frame, ss=1),
         Entry("clock", (81, 38), "turn clock", hud.clock),
         Entry("location", (394, 39), "location panel", hud.location),
         Entry("difen", (80, 40), "base-score panel", hud.difen),

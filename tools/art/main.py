@@ -26,12 +26,24 @@ def _name(entry, scale):
     return f"{entry.stem}{suffix}.{entry.fmt}"
 
 
+def _palette(image):
+    """256 colours, the last one kept for the fully clear ground, which the
+    quantiser would otherwise blend with faint shadows."""
+    q = image.quantize(255, method=Image.FASTOCTREE, dither=Image.FLOYDSTEINBERG)
+    colours = q.getpalette("RGBA")
+    colours += [0] * (1024 - len(colours))
+    colours[1020:1024] = [0, 0, 0, 0]
+    q.putpalette(colours, rawmode="RGBA")
+    q.paste(255, mask=image.getchannel("A").point(lambda a: 255 if a == 0 else 0))
+    return q
+
+
 def _save(image, path, fmt, palette=False):
     if fmt == "jpg":
         image.convert("RGB").save(path, "JPEG", quality=90, optimize=True)
         return
     if palette:
-        image = image.quantize(256, method=Image.FASTOCTREE, dither=Image.FLOYDSTEINBERG)
+        image = _palette(image)
     elif image.getextrema()[3][0] == 255:
         image = image.convert("RGB")
     image.save(path, "PNG", optimize=True)
@@ -40,7 +52,7 @@ def _save(image, path, fmt, palette=False):
 def _render(job):
     folder, entry = job
     for scale in SCALES:
-        c = Canvas(entry.size[0], entry.size[1], scale)
+        c = Canvas(entry.size[0], entry.size[1], scale, ss=entry.ss or None)
         entry.paint(c)
         image = c.finish()
         assert image.size == (entry.size[0] * scale, entry.size[1] * scale), entry.key

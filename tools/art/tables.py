@@ -101,18 +101,19 @@ def dinglan(c):
 
 def frame(c):
     """The window frame, cut in nine: 8-pixel sides, a 20-pixel title band and an
-    8-pixel bottom band; the middle column and middle band repeat when stretched."""
+    8-pixel bottom band; the middle column and middle band repeat when stretched,
+    so every edge lies on whole pixels (the picture is drawn without smoothing)."""
     W, H = c.w, c.h
     c.gradient((0, 0, W, H), [WOOD[1], WOOD[2]], horizontal=True)
     c.gradient((0, 20, 8, H - 8), ["#2a170a", WOOD[1], "#2a170a"], horizontal=True)
     c.gradient((W - 8, 20, W, H - 8), ["#2a170a", WOOD[1], "#2a170a"], horizontal=True)
     c.gradient((0, 0, W, 20), ["#6b4526", "#4a2d17", "#2e1a0c"])
-    c.rect((0, 18.5, W, 20), fill=GOLD[1])
-    c.rect((0, 0, W, 1), fill=with_alpha(lighten(WOOD[0], 0.4), 200))
+    c.rect((0, 19, W, 20), fill=GOLD[1])
+    c.rect((0, 0, W, 1), fill=lighten(WOOD[0], 0.4))
     c.gradient((0, H - 8, W, H), ["#2e1a0c", "#4a2d17", "#1b0f06"])
     c.rect((0, H - 8, W, H - 7), fill=GOLD[2])
-    c.rect((6.5, 20, 8, H - 7), fill=GOLD[2])
-    c.rect((W - 8, 20, W - 6.5, H - 7), fill=GOLD[2])
+    c.rect((7, 20, 8, H - 8), fill=GOLD[2])
+    c.rect((W - 8, 20, W - 7, H - 8), fill=GOLD[2])
 
 
 WINDOW_BUTTONS = {  # face: (top, bottom, glyph)
