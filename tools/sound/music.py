@@ -45,7 +45,7 @@ def _melody(buf):
         for note, length in notes:
             if note:
                 seed += 1
-                s = synth.pluck(synth.freq(note), max(1.2, length * BEAT * 1.6), seed, brightness=0.6,
+                s = synth.pluck(synth.freq(note), max(1.2, length * BEAT * 1.6), seed, brightness=0.5,
                                 decay=0.997)
                 synth.add(buf, _at(beat), s, gain=0.55, wrap=True)
             beat += length
@@ -95,4 +95,6 @@ def background():
     _arpeggio(buf)
     _melody(buf)
     _shaker(buf)
-    return synth.echo(buf, [(BEAT * 0.75, 0.22), (BEAT * 1.5, 0.12), (0.043, 0.15)], wrap=True)
+    synth.echo(buf, [(BEAT * 0.75, 0.22), (BEAT * 1.5, 0.12), (0.043, 0.15)], wrap=True)
+    # Round off the plucks' attacks so the loop sits softly behind the game.
+    return synth.soften(buf, passes=3, wrap=True)

@@ -125,3 +125,15 @@ def echo(buf, taps, wrap=False):
                 j += n
             buf[i] += src[j] * gain
     return buf
+
+
+def soften(buf, passes=2, wrap=False):
+    """Gentle low-pass: [1/4, 1/2, 1/4] smoothing, wrapping round for loops."""
+    n = len(buf)
+    for _ in range(passes):
+        src = list(buf)
+        for i in range(n):
+            prev = src[i - 1] if i > 0 or wrap else src[i]
+            nxt = src[(i + 1) % n] if i + 1 < n or wrap else src[i]
+            buf[i] = 0.25 * prev + 0.5 * src[i] + 0.25 * nxt
+    return buf

@@ -42,13 +42,16 @@ def speak(text, seat, male, out_path):
                         "-a", "100", "-w", raw, text], check=True)
         # Trim the silence espeak leaves around the words, colour the voice a
         # little and give it some room; -R keeps sox repeatable, -D undithered.
-        effects = ["gain", "-8", "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse",
-                   "highpass", "90", "equalizer", "2800", "1q", "+3",
+        # Each end is trimmed and then faded in (the end while reversed), so
+        # the cut makes no click.
+        effects = ["gain", "-8", "silence", "1", "0.01", "0.5%", "fade", "t", "0.005", "reverse",
+                   "silence", "1", "0.01", "0.5%", "fade", "t", "0.03", "reverse",
+                   "highpass", "90", "lowpass", "7500", "equalizer", "2800", "1q", "+3",
                    "compand", "0.02,0.20", "-60,-60,-30,-18,-20,-12,0,-6", "-2", "-90", "0.05"]
         if cents:
             effects += ["pitch", str(cents)]
-        effects += ["reverb", "12", "50", "40", "pad", "0.04", "0.12", "rate", "-v",
-                    str(wavfile.RATE)]
+        # Pad before the reverb so its tail rings out instead of being cut off.
+        effects += ["pad", "0.04", "0.2", "reverb", "12", "50", "40", "rate", "-v", str(wavfile.RATE)]
         subprocess.run(["sox", "-R", "-D", raw, "-b", "16", "-c", "1", shaped] + effects, check=True)
         samples, _ = wavfile.read(shaped)
     wavfile.write(out_path, wavfile.normalise(samples, 0.89))
