@@ -119,6 +119,8 @@ def panel(c, p):
         c.rect((12, y0, W - 12, y1), fill=with_alpha("#e9d8ae", 150), r=5)
         c.rect((12, y0, W - 12, y1), outline=with_alpha(GOLD[2], 90), width=0.6, r=5)
     for box in p.insets:
+        # A list flush with the window's edge keeps its inset inside the frame.
+        box = (max(box[0], m + 1), box[1], min(box[2], W - m - 1), min(box[3], H - m - 1))
         c.rect(box, fill="#fffaf0", r=3)
         c.rect(box, outline=with_alpha(WOOD[1], 150), width=0.8, r=3)
     for box in p.frames:
