@@ -4,6 +4,7 @@
 
 #include "net/connection.h"
 #include "net/frame_log_file.h"
+#include "net/proxy_handshake.h"
 #include "net/pump.h"
 #include "net/reconnect_controller.h"
 #include "net/table_timer.h"
@@ -78,6 +79,8 @@ public:
     Dispatcher &dispatcher() { return *dispatcher_; }
     ReconnectController &frmReconnect() { return *frmReconnect_; }
     TableTimer &TimerKeepAlive() { return *timerKeepAlive_; }
+    TableTimer &TimerProxyWait() { return *timerProxyWait_; }
+    const ProxyHandshake &proxy() const { return proxy_; }
     TableContext &context() { return *context_; }
     Connection &connection() { return *connection_; }
     Pump &pump() { return *pump_; }
@@ -121,6 +124,11 @@ private:
     void SizeWindow();
     void ConnectToServer();
     void ConnectDirect();
+    void StartProxy();
+    void ProxyAccepted();
+    void ProxyReply(QByteArrayView bytes);
+    void ProxyWaitExpired();
+    void ProxySend(const std::vector<std::uint8_t> &bytes);
     void GiveUpReconnecting();
     void StartPump();
     void StopPump();
@@ -140,6 +148,9 @@ private:
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<ReconnectController> frmReconnect_;
     std::unique_ptr<TableTimer> timerKeepAlive_;
+    ProxyHandshake proxy_;
+    std::unique_ptr<TableTimer> timerProxyWait_;
+    bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
     bool ended_ = false;
     bool pumpStopped_ = true;

@@ -23,6 +23,19 @@ constexpr int RoomNameLong = 10;
 // A failure inside start-up: the hall is restored and the client ends.
 struct StartupFailed {};
 
+// The proxy's user name and password travel one byte per character with a
+// one-byte length.
+bool ProxyCredentialsFit(const LaunchLine &line) {
+    for (const QString *text : {&line.ProxyUser, &line.ProxyPassword}) {
+        if (text->size() > 255)
+            return false;
+        for (QChar c : *text)
+            if (c.unicode() > 0xFF)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Table::Start(const QString &launchLine) {
@@ -102,8 +115,13 @@ void Table::RunStartup(const QString &launchLine) {
         launch.SessionToken.toLatin1() != launch.SessionToken.toUtf8())
         throw StartupFailed{};
     state.LoginFrame = *login;
+    if (launch.ProxyType == ProxySocks5 && !ProxyCredentialsFit(launch))
+        throw StartupFailed{};
 
+    starting_ = true;
     ConnectToServer();
+    if (launch.ProxyType != ProxySocks5)
+        starting_ = false;
 
     mainForm_->show();
     if (state.ZeroTurnTime) {
@@ -140,8 +158,9 @@ void Table::SizeWindow() {
 void Table::ConnectToServer() {
     if (launch.ProxyType == ProxyDirect)
         ConnectDirect();
-    // A SOCKS5 proxy runs its own handshake before the pump starts; any other
-    // proxy type makes no connection at all.
+    else if (launch.ProxyType == ProxySocks5)
+        StartProxy(); // it starts the pump once the tunnel stands
+    // Any other proxy type makes no connection at all.
 }
 
 void Table::ConnectDirect() {
