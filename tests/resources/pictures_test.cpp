@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +121,134 @@ TEST_P(PictureGroups, LoadAtTheirSizeWithASharpTwin)
 
 INSTANTIATE_TEST_SUITE_P(resources, PictureGroups, ::testing::ValuesIn(kGroups),
                          [](const auto &info) { return std::string(info.param.name); });
+
+QImage Argb(const QString &path)
+{
+    return Load(path).image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Mean per-channel difference of two pictures of the same size, 0..255.
+double Difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST_F(Pictures, SmallFacesShowTheSameCardsAsTheLargeOnes)
+{
+    // The small set runs A, 2, 3 .. K per suit from 301 + 13 s; the large one
+    // has id 16 s + face (3..13 for 3..K, 14 for A, 15 for the two).  Each
+    // small face must look most like its own large face shrunk to its size.
+    std::vector<std::pair<int, QImage>> large;
+    for (int s = 0; s < 4; ++s)
+        for (int face = 3; face <= 15; ++face)
+            large.emplace_back(16 * s + face, Argb(PicturePath(16 * s + face)).scaled(71, 94, Qt::IgnoreAspectRatio,
+                                                                                      Qt::SmoothTransformation));
+    for (int s = 0; s < 4; ++s)
+        for (int k = 0; k < 13; ++k) {
+            const int small = 301 + 13 * s + k;
+            const int face = k == 0 ? 14 : k == 1 ? 15 : k + 1;
+            SCOPED_TRACE("picture " + std::to_string(small));
+            const QImage image = Argb(PicturePath(small));
+            int best = -1;
+            double bestDifference = 1e9;
+            for (const auto &[id, picture] : large) {
+                const double d = Difference(image, picture);
+                if (d < bestDifference) {
+                    bestDifference = d;
+                    best = id;
+                }
+            }
+            EXPECT_EQ(best, 16 * s + face);
+        }
+}
+
+TEST_F(Pictures, DiamondsAndHeartsAreRedClubsAndSpadesAreNot)
+{
+    auto redPixels = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 90;
+            }
+        return n;
+    };
+    for (int s = 0; s < 4; ++s) {
+        const bool red = s == 0 || s == 2;
+        for (int face = 3; face <= 15; ++face) {
+            SCOPED_TRACE("picture " + std::to_string(16 * s + face));
+            const int n = redPixels(Argb(PicturePath(16 * s + face)));
+            if (red)
+                EXPECT_GT(n, 100);
+            else
+                EXPECT_EQ(n, 0);
+        }
+    }
+}
+
+// Whether any solid pixel lies in the part of the picture given in fractions
+// of its width and height.
+bool Inked(const QImage &image, double x0, double y0, double x1, double y1)
+{
+    for (int y = int(y0 * image.height()); y < int(y1 * image.height()); ++y)
+        for (int x = int(x0 * image.width()); x < int(x1 * image.width()); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                return true;
+    return false;
+}
+
+enum class Tail { Down, Left, Right, UpperLeft, LowerLeft };
+
+TEST_F(Pictures, BubbleTailsPointTowardsTheSpeaker)
+{
+    // The tail's tip touches the edge on the speaker's side, at its end of that
+    // edge; the other end of the same edge stays clear.
+    struct Bubble {
+        QString path;
+        Tail tail;
+    };
+    std::vector<Bubble> bubbles = {{SkinPath("speakbox0"), Tail::LowerLeft},
+                                   {SkinPath("speakbox1"), Tail::UpperLeft},
+                                   {SkinPath("speakbox2"), Tail::Right}};
+    for (int id : {221, 230, 231, 232})
+        bubbles.push_back({PicturePath(id), Tail::Down});
+    for (int id : {225, 233, 234, 235})
+        bubbles.push_back({PicturePath(id), Tail::Left});
+    for (int id : {229, 236, 237, 238})
+        bubbles.push_back({PicturePath(id), Tail::Right});
+    for (const Bubble &b : bubbles) {
+        SCOPED_TRACE(b.path.toStdString());
+        const QImage image = Argb(b.path);
+        const double bandX = 3.0 / image.width();
+        const double bandY = 3.0 / image.height();
+        switch (b.tail) {
+        case Tail::Down:
+        case Tail::LowerLeft:
+            EXPECT_TRUE(Inked(image, 0, 1 - bandY, 0.35, 1));
+            EXPECT_FALSE(Inked(image, 0.6, 1 - bandY, 1, 1));
+            break;
+        case Tail::UpperLeft:
+            EXPECT_TRUE(Inked(image, 0, 0, 0.35, bandY));
+            EXPECT_FALSE(Inked(image, 0.6, 0, 1, bandY));
+            break;
+        case Tail::Left:
+            EXPECT_TRUE(Inked(image, 0, 0, bandX, 0.4));
+            EXPECT_FALSE(Inked(image, 0, 0.6, bandX, 1));
+            break;
+        case Tail::Right:
+            EXPECT_TRUE(Inked(image, 1 - bandX, 0, 1, 0.6));
+            EXPECT_FALSE(Inked(image, 1 - bandX, 0.7, 1, 1));
+            break;
+        }
+    }
+}
 
 TEST_F(Pictures, IdsOutsideTheListLoadNothing)
 {
