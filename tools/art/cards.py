@@ -2,6 +2,8 @@
 
 import math
 
+from PIL import ImageChops
+
 from draw import darken, lighten, with_alpha
 from palette import (BACK_DARK, BACK_LIGHT, BLACK_SUIT, CARD_EDGE, CARD_WHITE, GOLD,
                      RED_SUIT)
@@ -174,7 +176,7 @@ def back(c, light=True):
     mask = c.sub(c.w, c.h)
     mask.rect(inner, fill="#ffffff", r=W * 0.04)
     lat_img = lat.img
-    lat_img.putalpha(_multiply(lat_img.getchannel("A"), mask.img.getchannel("A")))
+    lat_img.putalpha(ImageChops.multiply(lat_img.getchannel("A"), mask.img.getchannel("A")))
     c.img.alpha_composite(lat_img)
     c.rect(inner, outline=with_alpha(pal["lattice"], 230), width=W / 60, r=W * 0.04)
     c.rect((m + W * 0.035, m + W * 0.035, W - m - W * 0.035, H - m - W * 0.035),
@@ -183,8 +185,3 @@ def back(c, light=True):
     c.ellipse((cx - W * 0.2, cy - W * 0.26, cx + W * 0.2, cy + W * 0.26), fill=pal["deep"],
               outline=pal["emblem"], width=W / 50)
     draw_suit(c, "spade", cx, cy - W * 0.02, W * 0.24, colour=pal["emblem"])
-
-
-def _multiply(a, b):
-    from PIL import ImageChops
-    return ImageChops.multiply(a, b)

@@ -3,6 +3,8 @@ the video frame and the enlarged video windows' backgrounds."""
 
 import math
 
+from PIL import ImageDraw
+
 from draw import darken, lighten, with_alpha
 from palette import GOLD, WOOD
 
@@ -75,7 +77,6 @@ def video_frame(c):
     c.gradient(outer, [GOLD[0], GOLD[1], GOLD[2]], r=8)
     c.rect(outer, outline=darken(GOLD[2], 0.4), width=1, r=8)
     c.rect((5, 5, W - 5, H - 5), outline=darken(GOLD[2], 0.3), width=1, r=4)
-    from PIL import ImageDraw
     hole = [round(v * c.k) for v in (6, 6, W - 6, H - 6)]
     ImageDraw.Draw(c.img).rounded_rectangle(hole, radius=3 * c.k, fill=(0, 0, 0, 0))
 

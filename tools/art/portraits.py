@@ -2,6 +2,8 @@
 
 import math
 
+from PIL import Image, ImageChops, ImageDraw
+
 from draw import darken, lighten, with_alpha
 
 SKIN = ["#f6d3b3", "#eec39a", "#d9a577", "#b97d50", "#8d5a36", "#f9dcc4"]
@@ -216,7 +218,6 @@ def portrait(c, index):
 
 
 def _round_mask(c):
-    from PIL import Image, ImageChops, ImageDraw
     mask = Image.new("L", c.img.size, 0)
     ImageDraw.Draw(mask).rounded_rectangle([0, 0, c.img.width - 1, c.img.height - 1],
                                            radius=min(c.img.size) * 0.14, fill=255)

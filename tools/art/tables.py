@@ -1,5 +1,7 @@
 """The table surfaces and the strips and frame around them."""
 
+from PIL import Image, ImageChops, ImageDraw
+
 from draw import darken, lighten, with_alpha
 from palette import BACKDROP, FELT_BLUE, FELT_GREEN, GOLD, WOOD
 from suits import draw_suit
@@ -38,7 +40,6 @@ def table(c, felt):
 
 def _vignette(c, cloth, rim):
     """Darkens the cloth towards its edge so the middle glows under the lamp."""
-    from PIL import Image, ImageChops, ImageDraw
     x0, y0, x1, y1 = [round(v * c.k) for v in cloth]
     w, h = x1 - x0, y1 - y0
     t = Image.radial_gradient("L").resize((w, h), Image.BILINEAR)
