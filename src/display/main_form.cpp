@@ -1,28 +1,105 @@
 #include "display/main_form.h"
 
+#include "display/picture_box.h"
+
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace drovash {
+namespace {
+
+QString Indexed(const char *name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
+}
+
+template <std::size_t N>
+void MakePictures(std::array<PictureBox *, N> &items, const char *name, QWidget *parent,
+                  int first = 0) {
+    for (int i = first; i < static_cast<int>(N); ++i)
+        items[static_cast<std::size_t>(i)] = new PictureBox(Indexed(name, i), parent);
+}
+
+QLabel *MakeLabel(const QString &name, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // names and notices come from the network
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+template <std::size_t N>
+void MakeLabels(std::array<QLabel *, N> &items, const char *name, QWidget *parent) {
+    for (int i = 0; i < static_cast<int>(N); ++i)
+        items[static_cast<std::size_t>(i)] = MakeLabel(Indexed(name, i), parent);
+}
+
+} // namespace
 
 MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Drovash"));
-    Pic1 = new QLabel(this);
-    Pic1->setObjectName(QStringLiteral("Pic1"));
-    Location = new QLabel(Pic1);
-    Location->setObjectName(QStringLiteral("Location"));
-    Location->setTextFormat(Qt::PlainText);
+    Pic1 = new PictureBox(QStringLiteral("Pic1"), this);
+    Pic1->show();
+    Pic2 = new PictureBox(QStringLiteral("Pic2"), this);
+    QWidget *table = Pic1;
+
+    imgDinglan = new PictureBox(QStringLiteral("imgDinglan"), table);
+    imgDilan = new PictureBox(QStringLiteral("imgDilan"), table);
+    MakePictures(Tou, "Tou", table);
+    MakePictures(ImgKuang, "ImgKuang", table, 1);
+    MakeLabels(Nid, "Nid", table);
+    MakeLabels(Cash, "Cash", table);
+    MakeLabels(Level, "Level", table);
+    MakePictures(OK, "OK", table);
+    MakePictures(AnNiu, "AnNiu", table);
+    MakePictures(Operation, "Operation", table);
+    MakePictures(btnJiaofen, "btnJiaofen", table);
+    MakePictures(imgDipai, "imgDipai", table);
+    MakePictures(cardImage0, "cardImage0", table);
+    MakePictures(cardImage1, "cardImage1", table);
+    MakePictures(cardImage2, "cardImage2", table);
+    MakePictures(shanImage, "shanImage", table);
+    MakePictures(Speak, "Speak", table);
+    MakePictures(imgCard, "imgCard", table, 1);
+    Time_Img = new PictureBox(QStringLiteral("Time_Img"), table);
+    Number = MakeLabel(QStringLiteral("Number"), table);
+    Number->setAlignment(Qt::AlignCenter);
+    imgDizhu = new PictureBox(QStringLiteral("imgDizhu"), table);
+    imgDifen = new PictureBox(QStringLiteral("imgDifen"), table);
+    lblDifen = MakeLabel(QStringLiteral("lblDifen"), table);
+    lblDifen->setAlignment(Qt::AlignCenter);
+    ImgWin = new PictureBox(QStringLiteral("ImgWin"), table);
+    ImgFaPai = new PictureBox(QStringLiteral("ImgFaPai"), table);
+    imgCardMove = new PictureBox(QStringLiteral("imgCardMove"), table);
+    imgLocation = new PictureBox(QStringLiteral("imgLocation"), table);
+    Location = MakeLabel(QStringLiteral("Location"), table);
+    imgword1 = new PictureBox(QStringLiteral("imgword1"), table);
+    imgword2 = new PictureBox(QStringLiteral("imgword2"), table);
     for (int i = 0; i < 2; ++i) {
-        Sysmsg[static_cast<std::size_t>(i)] = new QListWidget(Pic1);
-        Sysmsg[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Sysmsg%1").arg(i));
+        auto *list = new QListWidget(table);
+        list->setObjectName(Indexed("Sysmsg", i));
+        list->setFrameShape(QFrame::NoFrame);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setFocusPolicy(Qt::NoFocus);
+        Sysmsg[static_cast<std::size_t>(i)] = list;
     }
+    Chat = new QLineEdit(table);
+    Chat->setObjectName(QStringLiteral("Chat"));
+    Lbchat = MakeLabel(QStringLiteral("Lbchat"), table);
+}
+
+std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {
+    return view == 1 ? cardImage1 : view == 2 ? cardImage2 : cardImage0;
 }
 
 void MainForm::ShowSystemLine(int list, const QString &text) {
     if (list < 0 || list > 1)
         return;
-    Sysmsg[static_cast<std::size_t>(list)]->addItem(text);
+    QListWidget *lines = Sysmsg[static_cast<std::size_t>(list)];
+    lines->addItem(text);
+    lines->scrollToBottom();
 }
 
 } // namespace drovash

@@ -1,25 +1,68 @@
 #pragma once
-// The table window and the controls every part of the client reaches by name.
+// The table window and every control the rest of the client reaches by name.
+// The controls are children of the table surface Pic1, so their positions are
+// table coordinates; the layout passes place them.
 
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace drovash {
+
+class PictureBox;
+
+inline constexpr int CardImages = 21; // 0..20; 0..19 carry cards
 
 class MainForm : public QWidget {
     Q_OBJECT
 public:
     explicit MainForm(QWidget *parent = nullptr);
 
-    QLabel *Pic1 = nullptr;
-    QLabel *Location = nullptr;
-    std::array<QListWidget *, 2> Sysmsg{};
+    PictureBox *Pic1 = nullptr; // the table surface
+    PictureBox *Pic2 = nullptr; // the small table, hidden; lends Pic1 its picture
+    PictureBox *imgDilan = nullptr;
+    PictureBox *imgDinglan = nullptr;
 
-    // Replaces the system message list's lines.
+    std::array<PictureBox *, 3> Tou{};
+    std::array<PictureBox *, 3> ImgKuang{}; // 1 and 2
+    std::array<QLabel *, 3> Nid{};
+    std::array<QLabel *, 3> Cash{};
+    std::array<QLabel *, 3> Level{};
+    std::array<PictureBox *, 3> OK{};
+    std::array<PictureBox *, 9> AnNiu{};
+    std::array<PictureBox *, 6> Operation{};
+    std::array<PictureBox *, 4> btnJiaofen{};
+    std::array<PictureBox *, 4> imgDipai{};
+    std::array<PictureBox *, CardImages> cardImage0{};
+    std::array<PictureBox *, CardImages> cardImage1{};
+    std::array<PictureBox *, CardImages> cardImage2{};
+    std::array<PictureBox *, 2> shanImage{};
+    std::array<PictureBox *, 3> Speak{};
+    std::array<PictureBox *, 3> imgCard{}; // 1 and 2
+    PictureBox *Time_Img = nullptr;
+    QLabel *Number = nullptr;
+    PictureBox *imgDizhu = nullptr;
+    PictureBox *imgDifen = nullptr;
+    QLabel *lblDifen = nullptr;
+    PictureBox *ImgWin = nullptr;
+    PictureBox *ImgFaPai = nullptr;
+    PictureBox *imgCardMove = nullptr;
+    PictureBox *imgLocation = nullptr;
+    QLabel *Location = nullptr;
+    PictureBox *imgword1 = nullptr;
+    PictureBox *imgword2 = nullptr;
+    std::array<QListWidget *, 2> Sysmsg{};
+    QLineEdit *Chat = nullptr;
+    QLabel *Lbchat = nullptr;
+
+    // The card images of a view: 0 the hand, 1 and 2 the opponents' plays.
+    std::array<PictureBox *, CardImages> &CardImagesOf(int view);
+
+    // Adds a line to a system message list.
     void ShowSystemLine(int list, const QString &text);
 };
 

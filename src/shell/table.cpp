@@ -1,13 +1,16 @@
 #include "shell/table.h"
 
 #include "display/main_form.h"
+#include "display/picture_cache.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
 #include "protocol/outbound_frames.h"
 #include "shell/other_exit_dialog.h"
 #include "state/clock.h"
 #include "table/login_replies.h"
+#include "table/deal.h"
 #include "table/reset.h"
+#include "table/seating.h"
 
 #include <QListWidget>
 #include <QLockFile>
@@ -40,8 +43,13 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     pump_ = std::make_unique<Pump>(state, *connection_, *clock_, *this);
     hall_ = std::make_unique<HallLink>(options_.hallDir);
     mainForm_ = std::make_unique<MainForm>();
+    pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
     frmOtherExit_ = std::make_unique<OtherExitDialog>();
-    context_.emplace(TableContext{state, *connection_, *mainForm_, *this});
+    trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
+    context_.emplace(
+        TableContext{state, *connection_, *mainForm_, *this, *pictures_, ids_, *clock_, *trmMovePai_});
+    deal_ = std::make_unique<DealAnimation>(*context_);
+    trmMovePai_->Tick = [this] { Guarded([&] { deal_->Tick(); }); };
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
@@ -63,6 +71,14 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
             if (HallMessageHandler)
                 HallMessageHandler(record);
         });
+    };
+    MessageFamilies &families = dispatcher_->families;
+    families.HandleDeal = [this](const Frame &frame, std::function<void()> done) {
+        deal_->Start(frame, std::move(done));
+    };
+    families.HandleSeatInfo = [this](const Frame &frame) { HandleSeatInfo(*context_, frame); };
+    families.HandlePlayerReady = [this](const Frame &frame) {
+        HandlePlayerReady(*context_, frame);
     };
     timerKeepAlive_->Tick = [this] { Guarded([&] { KeepAliveTick(state, *connection_); }); };
     frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
@@ -86,6 +102,8 @@ Table::~Table() = default;
 
 void Table::Tick() {
     TimerBong.stop();
+    if (pumpHeld_)
+        return; // released by HoldPump(false)
     Guarded([&] { pump_->Tick(); });
     if (!ended_ && !pumpStopped_ && !options_.manualTimers)
         TimerBong.start();
@@ -156,6 +174,22 @@ void Table::SetKeepAlive(bool on) {
 }
 
 void Table::LoadReconnectForm() { frmReconnect_->Load(); }
+
+void Table::CloseOtherExitNotice() { frmOtherExit_->hide(); }
+
+void Table::HoldPump(bool hold) {
+    pumpHeld_ = hold;
+    if (!hold && !pumpStopped_ && !options_.manualTimers && !TimerBong.isActive())
+        TimerBong.start();
+}
+
+void Table::RaiseTableWindow() {
+    mainForm_->showMaximized();
+    mainForm_->showNormal();
+    mainForm_->raise();
+    MinimizeHall();
+    mainForm_->activateWindow();
+}
 
 void Table::PrepareNewHand() {
     ResetTable(*context_);

@@ -10,6 +10,7 @@
 #include "net/table_timer.h"
 #include "shell/hall_link.h"
 #include "shell/launch_line.h"
+#include "display/picture_ids.h"
 #include "state/table_state.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
@@ -31,7 +32,9 @@ namespace drovash {
 class Clock;
 class GameSocket;
 class MainForm;
+class DealAnimation;
 class OtherExitDialog;
+class PictureCache;
 
 struct TableOptions {
     QString hallDir;          // empty: the user's hall socket folder
@@ -79,6 +82,8 @@ public:
     Dispatcher &dispatcher() { return *dispatcher_; }
     ReconnectController &frmReconnect() { return *frmReconnect_; }
     TableTimer &TimerKeepAlive() { return *timerKeepAlive_; }
+    TableTimer &trmMovePai() { return *trmMovePai_; }
+    bool PumpHeld() const { return pumpHeld_; }
     TableTimer &TimerProxyWait() { return *timerProxyWait_; }
     const ProxyHandshake &proxy() const { return proxy_; }
     TableContext &context() { return *context_; }
@@ -107,6 +112,9 @@ public:
     void ShowMessage(const QString &text) override;
     void NavigateWebPane(int pane, const QString &address) override;
     void SetKeepAlive(bool on) override;
+    void CloseOtherExitNotice() override;
+    void HoldPump(bool hold) override;
+    void RaiseTableWindow() override;
 
     // Runs an event's work; the table ending inside it stops it quietly.
     template <typename Work> void Guarded(Work &&work) {
@@ -122,6 +130,8 @@ private:
     void RunStartup(const QString &launchLine);
     bool TakeInstanceLock();
     void SizeWindow();
+    void LayOutFirst();
+    void LayOutSecond();
     void ConnectToServer();
     void ConnectDirect();
     void StartProxy();
@@ -142,6 +152,8 @@ private:
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<Pump> pump_;
     std::unique_ptr<HallLink> hall_;
+    std::unique_ptr<PictureCache> pictures_;
+    PictureIds ids_;
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<OtherExitDialog> frmOtherExit_;
     std::optional<TableContext> context_;
@@ -154,6 +166,9 @@ private:
     std::unique_ptr<QLockFile> instanceLock_;
     bool ended_ = false;
     bool pumpStopped_ = true;
+    bool pumpHeld_ = false;
+    std::unique_ptr<TableTimer> trmMovePai_;
+    std::unique_ptr<DealAnimation> deal_;
 };
 
 } // namespace drovash

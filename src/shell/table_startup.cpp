@@ -1,7 +1,9 @@
 // The start-up sequence of a table, run once when the hall starts the client.
 
 #include "display/main_form.h"
+#include "display/picture_box.h"
 #include "display/screen_metrics.h"
+#include "display/table_layout.h"
 #include "protocol/outbound_frames.h"
 #include "shell/program_folder.h"
 #include "shell/table.h"
@@ -78,6 +80,7 @@ void Table::RunStartup(const QString &launchLine) {
     state = TableState{};
     state.UnitX = unitX;
     state.UnitY = unitY;
+    LayOutFirst();
 
     if (launchLine.trimmed().isEmpty()) {
         warn(QStringLiteral("本游戏需从游戏大厅中启动！"));
@@ -130,10 +133,24 @@ void Table::RunStartup(const QString &launchLine) {
     } else {
         HallTitle = QString::fromLatin1(FixedHallTitle);
     }
+    LayOutSecond();
     state.Player[0].Seat = 0;
     state.Reconnected = false;
     hall_->SetTitle(HallTitle);
     hall_->Hook();
+}
+
+void Table::LayOutFirst() {
+    ids_ = InitPictureIds(LargePictureMode(state.UnitX));
+    const Units units{state.UnitX, state.UnitY};
+    LayoutSurface(*mainForm_, units, *pictures_);
+    LayoutFirstPass(*mainForm_, units, *pictures_, ids_);
+    state.ButtonLatch.fill(false);
+    state.ButtonLatch[2] = true; // the start button waits for the local seat
+}
+
+void Table::LayOutSecond() {
+    LayoutSecondPass(*mainForm_, Units{state.UnitX, state.UnitY}, *pictures_, ids_);
 }
 
 bool Table::TakeInstanceLock() {

@@ -5,6 +5,7 @@
 // the protocol gives them.
 
 #include "protocol/frame.h"
+#include "rules/hand.h"
 
 #include <QString>
 
@@ -18,10 +19,7 @@ inline constexpr int HandRoom = 20; // 16 dealt + 4 bottom cards
 inline constexpr int TaskSlots = 10;
 
 // One card of a hand: its code and the card image that shows it.
-struct CardSlot {
-    std::uint32_t Code = 0;
-    std::int16_t Ctrl = -1;
-};
+using CardSlot = HandItem;
 
 struct PlayerSeat {
     QString UserId;

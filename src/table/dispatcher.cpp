@@ -86,9 +86,17 @@ void Dispatcher::Deal(const Frame &frame) {
     state.RankOrderOn = true;
     state.DealDone = false;
     state.InHand = true;
-    Call(families.HandleDeal, frame);
-    state.DealDone = true;
-    state.LastPlaysViewable = true;
+    if (!families.HandleDeal)
+        return FinishDeal();
+    // No frame is dispatched until the cards have landed.
+    context_.shell.HoldPump(true);
+    families.HandleDeal(frame, [this] { FinishDeal(); });
+}
+
+void Dispatcher::FinishDeal() {
+    context_.state.DealDone = true;
+    context_.state.LastPlaysViewable = true;
+    context_.shell.HoldPump(false);
 }
 
 void Dispatcher::Settlement(const Frame &frame) {

@@ -31,7 +31,8 @@ inline constexpr std::uint8_t ReconnectReply = 29;
 // A family without a handler takes its frames without effect.
 struct MessageFamilies {
     using Handler = std::function<void(const Frame &)>;
-    Handler HandleDeal;
+    // The deal may take its time on screen; it calls `done` when it is over.
+    std::function<void(const Frame &, std::function<void()> done)> HandleDeal;
     Handler HandleBidding;
     Handler HandlePlayFrame; // the turn and, for a play, HandlePlay
     Handler ShowSettlement;
@@ -52,6 +53,9 @@ public:
     // Handles one frame. A fault while handling it ends the handling,
     // restores the hall and ends the client.
     void DispatchFrame(const Frame &frame);
+
+    // The end of a deal: the table may be left again and the pump goes on.
+    void FinishDeal();
 
 private:
     void Route(const Frame &frame);

@@ -1,5 +1,8 @@
 #include "table/reset.h"
 
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/table_layout.h"
 #include "net/rings.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
@@ -57,7 +60,41 @@ void ResetTableState(TableState &state) {
     state.WordView = 0;
 }
 
-void ResetTable(TableContext &context) { ResetTableState(context.state); }
+void ResetTable(TableContext &context) {
+    MainForm &form = context.form;
+    const Units units{context.state.UnitX, context.state.UnitY};
+    form.Speak[0]->hide();
+    form.Speak[1]->hide();
+    ResetTableState(context.state);
+    form.ImgWin->SetStretch(units.Small());
+    form.ImgWin->hide();
+    form.ImgWin->setGeometry(Scaled({30, 400, 250, 162}, units));
+    form.ImgFaPai->SetStretch(units.Small());
+    form.ImgFaPai->setGeometry(Scaled({462, 145, 90, 120}, units));
+    form.ImgFaPai->hide();
+    const QRect handCard = Scaled({0, 0, 90, 120}, units);
+    for (int c = 0; c < HandRoom; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        form.cardImage0[i]->hide();
+        form.cardImage0[i]->resize(handCard.size());
+        form.cardImage1[i]->hide();
+        form.cardImage2[i]->hide();
+    }
+    for (PictureBox *box : form.shanImage)
+        box->hide();
+    for (PictureBox *box : form.imgDipai)
+        box->hide();
+    for (PictureBox *box : form.Operation)
+        box->hide();
+    for (PictureBox *box : form.btnJiaofen)
+        box->hide();
+    form.imgword1->show();
+    form.imgword2->show();
+    form.lblDifen->hide();
+    form.Time_Img->hide();
+    form.Number->hide();
+    form.imgDizhu->hide();
+}
 
 void ClearSeats(TableState &state) {
     ClearHands(state);

@@ -3,9 +3,13 @@
 
 namespace drovash {
 
+class Clock;
 class Connection;
+class TableTimer;
 class MainForm;
+class PictureCache;
 class TableShell;
+struct PictureIds;
 struct TableState;
 
 struct TableContext {
@@ -13,6 +17,10 @@ struct TableContext {
     Connection &connection;
     MainForm &form;
     TableShell &shell;
+    PictureCache &pictures;
+    PictureIds &ids;
+    const Clock &clock;
+    TableTimer &trmMovePai; // the card flight of the deal
 };
 
 } // namespace drovash

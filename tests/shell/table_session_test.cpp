@@ -62,7 +62,7 @@ TEST(TableSession, AnAdmittedLoginTellsTheHallAndKeepsTheSessionAlive) {
 TEST(TableSession, TheDealStopsTheKeepAlives) {
     SessionFixture f;
     f.Admit();
-    f.server.Send(ServerFrame(1, 0));
+    f.server.Send(testing::DealFrame());
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand; }));
     EXPECT_FALSE(f.table->TimerKeepAlive().IsActive());
 }
@@ -82,9 +82,11 @@ TEST(TableSession, ARefusedLoginTellsTheHallAndEnds) {
 TEST(TableSession, ADropDuringAHandReconnectsWithTheLastTag) {
     SessionFixture f;
     f.Admit();
-    f.server.Send(ServerFrame(1, 0, 0x51)); // the deal: a hand is running
-    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand; }));
-    f.Ticks(3);
+    Frame deal = testing::DealFrame();
+    deal[260] = 0x51;
+    deal[261] = 0x52;
+    f.server.Send(deal); // a hand is running
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
     f.server.Drop();
     ASSERT_TRUE(f.TickUntil([&] { return f.table->frmReconnect().Loaded(); }));
     EXPECT_FALSE(f.table->state.LoginOk);
@@ -113,8 +115,8 @@ TEST(TableSession, ADropDuringAHandReconnectsWithTheLastTag) {
 TEST(TableSession, AReconnectThatNeverSucceedsGivesUp) {
     SessionFixture f;
     f.Admit();
-    f.server.Send(ServerFrame(1, 0));
-    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand; }));
+    f.server.Send(testing::DealFrame());
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
     f.server.Drop();
     ASSERT_TRUE(f.TickUntil([&] { return f.table->frmReconnect().Loaded(); }));
     f.table->frmReconnect().TimerReconnect.Fire();

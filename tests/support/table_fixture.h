@@ -25,6 +25,20 @@ inline QString LaunchLineFor(std::uint16_t port, const QString &zero = QStringLi
         .arg(proxyType, zero, hallTitle);
 }
 
+// A deal frame of sixteen real cards: 4..10 and J of suit 1, then of suit 2.
+inline Frame DealFrame() {
+    Frame frame{};
+    frame[3] = 1;
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        const std::uint32_t suit = k < 8 ? 1 : 2;
+        const std::uint32_t rank = 4 + k % 8;
+        const std::uint32_t code = ((k + 1) << 24) | (rank << 8) | suit;
+        for (std::size_t b = 0; b < 4; ++b)
+            frame[16 + 4 * k + b] = static_cast<std::uint8_t>(code >> (8 * b));
+    }
+    return frame;
+}
+
 struct TableFixture {
     QTemporaryDir dir;
     ManualClock clock;
@@ -53,10 +67,14 @@ struct TableFixture {
         return std::make_unique<Table>(options);
     }
 
-    // Ticks the pump, letting sockets deliver between ticks.
+    // Ticks the pump 50 ms apart, letting sockets deliver between ticks and
+    // a running deal fly its cards.
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
             WaitUntil([] { return false; }, 1);
+            clock.Advance(0.05);
+            table->trmMovePai().Fire();
+            table->trmMovePai().Fire();
             table->Tick();
         }
     }

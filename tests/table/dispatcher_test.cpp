@@ -31,7 +31,10 @@ TEST(Dispatcher, RoutesEachCommandToItsFamily) {
         return [&calls, name](const Frame &) { calls.push_back(name); };
     };
     MessageFamilies &families = f.dispatcher.families;
-    families.HandleDeal = record("deal");
+    families.HandleDeal = [&](const Frame &, std::function<void()> done) {
+        calls.push_back("deal");
+        done();
+    };
     families.HandleBidding = record("bidding");
     families.HandlePlayFrame = record("play");
     families.ShowSettlement = record("settlement");
@@ -56,10 +59,15 @@ TEST(Dispatcher, TheDealStopsTheWaitingWorkAndFlagsTheDealWhileItRuns) {
     f.state.TimeoutCount = 1;
     f.state.LandlordKnown = true;
     f.state.RankOrderOn = false;
-    bool dealDoneDuring = true;
-    f.dispatcher.families.HandleDeal = [&](const Frame &) { dealDoneDuring = f.state.DealDone; };
+    std::function<void()> finish;
+    f.dispatcher.families.HandleDeal = [&](const Frame &, std::function<void()> done) {
+        finish = std::move(done);
+    };
     f.Dispatch(CommandFrame(1));
-    EXPECT_FALSE(dealDoneDuring);
+    EXPECT_FALSE(f.state.DealDone) << "the deal is still on screen";
+    EXPECT_FALSE(f.state.LastPlaysViewable);
+    ASSERT_TRUE(finish);
+    finish();
     EXPECT_TRUE(f.state.DealDone);
     EXPECT_TRUE(f.state.InHand);
     EXPECT_TRUE(f.state.LastPlaysViewable);
@@ -70,7 +78,7 @@ TEST(Dispatcher, TheDealStopsTheWaitingWorkAndFlagsTheDealWhileItRuns) {
     EXPECT_EQ(f.state.TaskTicks[7], 0);
     EXPECT_EQ(f.state.TimeoutCount, 0);
     EXPECT_FALSE(f.shell.keepAlive);
-    EXPECT_EQ(f.shell.events, std::vector<std::string>{"StopMusic"});
+    EXPECT_EQ(f.shell.events, (std::vector<std::string>{"StopMusic", "hold", "release"}));
 }
 
 TEST(Dispatcher, TheSettlementStopsThePlayCountdown) {

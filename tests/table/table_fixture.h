@@ -2,7 +2,12 @@
 // Handlers over a real table window and state, with a shell that records.
 
 #include "display/main_form.h"
+#include "display/picture_cache.h"
+#include "display/picture_ids.h"
+#include "display/table_layout.h"
 #include "net/connection.h"
+#include "net/table_timer.h"
+#include "state/clock.h"
 #include "state/table_state.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
@@ -37,6 +42,7 @@ public:
     }
     void SetKeepAlive(bool on) override { keepAlive = on; }
     void StopMusic() override { events.push_back("StopMusic"); }
+    void HoldPump(bool hold) override { events.push_back(hold ? "hold" : "release"); }
 };
 
 struct HandlerFixture {
@@ -46,8 +52,19 @@ struct HandlerFixture {
     Connection connection{state, socket, log};
     MainForm form;
     RecordingShell shell;
-    TableContext context{state, connection, form, shell};
+    PictureCache pictures;
+    PictureIds ids = InitPictureIds(true);
+    ManualClock clock;
+    TableTimer trmMovePai{20, /*manual=*/true};
+    TableContext context{state, connection, form, shell, pictures, ids, clock, trmMovePai};
     Dispatcher dispatcher{context, log};
+
+    // The table laid out at full size, as start-up leaves it.
+    void LayOut() {
+        LayoutSurface(form, Units{}, pictures);
+        LayoutFirstPass(form, Units{}, pictures, ids);
+        LayoutSecondPass(form, Units{}, pictures, ids);
+    }
 
     // Dispatches, letting the end of the program stop the handling as it would.
     bool Dispatch(const Frame &frame) {

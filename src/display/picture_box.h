@@ -1,0 +1,29 @@
+#pragma once
+// A picture control of the table: an image that can be stretched, clicked
+// and hovered. Buttons, cards, fans and marks are all picture boxes.
+
+#include <QLabel>
+
+namespace drovash {
+
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(const QString &name, QWidget *parent = nullptr);
+
+    // Shows a picture; a null picture leaves the current one (a missing
+    // resource never blanks a control).
+    void SetPicture(const QPixmap &picture);
+    void SetStretch(bool stretch) { setScaledContents(stretch); }
+    void BringToFront() { raise(); }
+
+Q_SIGNALS:
+    void clicked(Qt::MouseButton button);
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+} // namespace drovash

@@ -1,0 +1,32 @@
+#pragma once
+// The two layout passes: every table control gets its place and size, in
+// design units of the 1024 x 768 table times the scale, once at start-up.
+
+#include <QRect>
+#include <QRectF>
+
+namespace drovash {
+
+class MainForm;
+class PictureCache;
+struct PictureIds;
+
+struct Units {
+    float x = 1.0f;
+    float y = 1.0f;
+    bool Small() const { return x < 1.0f; }
+};
+
+// A design rectangle at the table's scale.
+QRect Scaled(QRectF design, Units units);
+
+// Avatars, video frames, table buttons, player labels, location panel, ready marks.
+void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const PictureIds &ids);
+// Clock, play and bid buttons, bottom cards, flying card, card images, fans,
+// word images, base score, chat area.
+void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const PictureIds &ids);
+
+// The table surface and its strips for the screen's size.
+void LayoutSurface(MainForm &form, Units units, PictureCache &pictures);
+
+} // namespace drovash

@@ -1,0 +1,33 @@
+#pragma once
+// Cards on screen: drawing a card face into a card image, the rows of the
+// hand and of the plays, the opponents' fans, and a sorted hand.
+
+#include "rules/hand.h"
+
+namespace drovash {
+
+struct TableContext;
+
+// Draws card picture `p` into item `slot` of card images `kind` (0 the hand,
+// 1 and 2 the opponents' plays). An index no deck holds abandons the table:
+// the window is minimised and the hall restored. Returns whether it drew.
+bool DrawCard(TableContext &context, int kind, int slot, int p);
+
+// Left of card k of a row of n cards of design width D centred on centreX.
+int CardLeft(const TableContext &context, int centreX, int n, int k, double designWidth,
+             int imageWidth);
+
+// Puts the local hand's images in one row at their resting top, in hand order.
+void LayOutHand(TableContext &context);
+
+// After a sort of the local hand: every position shows its new card, keeps
+// the raise of the card it now shows, and the row is stacked left to right.
+void ShowSortedHand(TableContext &context, const HandOrder &order);
+
+// Sorts the local hand by rank or by groups and shows it.
+void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst);
+
+// The fan of face-down cards of view 1 or 2 for its card count.
+void ShowFan(TableContext &context, int view);
+
+} // namespace drovash
