@@ -25,6 +25,10 @@ struct CardCase {
     int smallId;
 };
 
+void PrintTo(const CardCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class CardPicture : public testing::TestWithParam<CardCase> {};
 
 TEST_P(CardPicture, IndexAndIdsInBothModes) {
@@ -70,6 +74,10 @@ struct DrawableCase {
     bool drawable;
 };
 
+void PrintTo(const DrawableCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class DrawableIndex : public testing::TestWithParam<DrawableCase> {};
 
 TEST_P(DrawableIndex, RejectsWhatNoDeckHolds) {
@@ -111,6 +119,10 @@ struct TableCase {
     int largeId;
     int smallId;
 };
+
+void PrintTo(const TableCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TableEntry : public testing::TestWithParam<TableCase> {};
 
@@ -188,6 +200,10 @@ struct ExistsCase {
     bool exists;
 };
 
+void PrintTo(const ExistsCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PresentPicture : public testing::TestWithParam<ExistsCase> {};
 
 TEST_P(PresentPicture, Ranges) {
@@ -230,6 +246,10 @@ struct FanCase {
     int picture;
 };
 
+void PrintTo(const FanCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Fan : public testing::TestWithParam<FanCase> {};
 
 TEST_P(Fan, SizeAndPicture) {
@@ -271,6 +291,10 @@ struct RowCase {
     double actualWidth;
     double left;
 };
+
+void PrintTo(const RowCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class Row : public testing::TestWithParam<RowCase> {};
 

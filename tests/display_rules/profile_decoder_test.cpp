@@ -122,7 +122,9 @@ TEST(ParseProfile, LeadByteInLastPlaceOfNickName) {
     const PlayerProfile p = ParseProfile(f);
     ASSERT_EQ(p.NickName.size(), 32);
     EXPECT_TRUE(p.NickName.startsWith(QString(31, QLatin1Char('a'))));
-    EXPECT_FALSE(p.NickName.contains(QLatin1Char('w')));
+    // Paired with the 'w' after it, the byte would read as a valid character.
+    ASSERT_EQ(FromGbk("\xD5w").size(), 1);
+    EXPECT_EQ(p.NickName.back(), QChar(0xFFFD));
     EXPECT_EQ(p.Face, QStringLiteral("w5"));
 }
 
@@ -130,6 +132,10 @@ struct AmountCase {
     const char *name;
     std::uint64_t value;
 };
+
+void PrintTo(const AmountCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ProfileAmounts : public testing::TestWithParam<AmountCase> {};
 
@@ -199,6 +205,10 @@ struct FaceCase {
     int fallback;
     int index;
 };
+
+void PrintTo(const FaceCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class FacePicture : public testing::TestWithParam<FaceCase> {};
 
