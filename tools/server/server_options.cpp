@@ -1,0 +1,75 @@
+#include "server/server_options.h"
+
+namespace drovash::server {
+namespace {
+
+std::optional<qlonglong> Number(const QString &text, qlonglong low, qlonglong high) {
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok && value >= low && value <= high ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error) {
+    ServerOptions options;
+    bool listening = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &name = arguments[i];
+        if (i + 1 >= arguments.size()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const QString value = arguments[++i];
+        const auto number = [&](qlonglong low, qlonglong high) {
+            const auto n = Number(value, low, high);
+            if (!n)
+                error = name + ": " + value + " is not a number from " + QString::number(low) +
+                        " to " + QString::number(high);
+            return n;
+        };
+        std::optional<qlonglong> n;
+        TableOptions &t = options.table;
+        if (name == "--listen") {
+            const qsizetype colon = value.lastIndexOf(':');
+            const auto port = colon > 0 ? Number(value.mid(colon + 1), 0, 65535) : std::nullopt;
+            if (!port || !options.host.setAddress(value.left(colon))) {
+                error = "--listen wants HOST:PORT with a numeric host, not " + value;
+                return std::nullopt;
+            }
+            options.port = static_cast<std::uint16_t>(*port);
+            listening = true;
+        } else if (name == "--bots" && (n = number(0, 3))) {
+            t.computerPlayers = static_cast<int>(*n);
+        } else if (name == "--seed" && (n = number(0, LLONG_MAX))) {
+            t.seed = static_cast<std::uint64_t>(*n);
+        } else if (name == "--turn-time" && (n = number(0, 255))) {
+            t.turnSeconds = static_cast<int>(*n);
+        } else if (name == "--base" && (n = number(1, 1000000000))) {
+            t.roomBase = static_cast<std::uint32_t>(*n);
+        } else if (name == "--think-ms" && (n = number(0, 60000))) {
+            t.thinkMs = static_cast<int>(*n);
+        } else if (name == "--coins" && (n = number(0, 1000000000000))) {
+            t.startingCoins = *n;
+        } else if (name == "--ready-time" && (n = number(0, 3600))) {
+            t.readySeconds = static_cast<int>(*n);
+        } else if (name == "--hands" && (n = number(0, 100000000))) {
+            options.stopAfterHands = static_cast<int>(*n);
+        } else if (name == "--currency" && (value == "coins" || value == "bars")) {
+            t.coins = value == "coins";
+        } else if (name == "--ad-url") {
+            t.adUrl = value.toStdString();
+        } else {
+            if (error.isEmpty())
+                error = "unknown option or value: " + name + " " + value;
+            return std::nullopt;
+        }
+    }
+    if (!listening) {
+        error = "--listen HOST:PORT is required";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace drovash::server

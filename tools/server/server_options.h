@@ -1,0 +1,29 @@
+#pragma once
+// The command line of kelvra-server.
+
+#include "server/table_engine.h"
+
+#include <QHostAddress>
+#include <QStringList>
+
+#include <optional>
+
+namespace drovash::server {
+
+struct ServerOptions {
+    QHostAddress host = QHostAddress::LocalHost;
+    std::uint16_t port = 0;
+    int stopAfterHands = 0; // 0: run until stopped
+    TableOptions table;
+};
+
+// Reads the arguments after the program name; nullopt with `error` set when
+// one is unknown or out of range.
+std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error);
+
+inline constexpr const char *kServerUsage =
+    "usage: kelvra-server --listen HOST:PORT [--bots 0..3] [--seed N] [--turn-time SECONDS]\n"
+    "                     [--base AMOUNT] [--currency coins|bars] [--think-ms MS] [--ad-url URL]\n"
+    "                     [--coins AMOUNT] [--ready-time SECONDS] [--hands N]\n";
+
+} // namespace drovash::server

@@ -1,0 +1,503 @@
+#include "server/table_engine.h"
+
+#include "protocol/outbound_frames.h"
+#include "server/computer_player.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace drovash::server {
+namespace {
+
+constexpr std::size_t kAccountAt = 16;
+constexpr std::size_t kAccountWidth = 16;
+constexpr std::size_t kTokenAt = 32;
+constexpr std::size_t kTokenDigits = 32;
+constexpr std::size_t kMostMissedFrames = 512;
+constexpr std::uint8_t kTableFull = 2; // "the game failed to start"
+
+std::optional<std::string> AccountOf(const Frame &frame) {
+    std::string account;
+    for (std::size_t i = kAccountAt; i < kAccountAt + kAccountWidth && frame[i] != 0; ++i) {
+        if (frame[i] < 0x21 || frame[i] > 0x7E)
+            return std::nullopt;
+        account.push_back(static_cast<char>(frame[i]));
+    }
+    return account.empty() ? std::nullopt : std::optional(account);
+}
+
+bool HasToken(const Frame &frame) {
+    for (std::size_t i = kTokenAt; i < kTokenAt + kTokenDigits; ++i)
+        if (!std::isxdigit(frame[i]))
+            return false;
+    return frame[kTokenAt + kTokenDigits] == 0;
+}
+
+std::string Signed(std::int64_t value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+} // namespace
+
+TableEngine::TableEngine(const TableOptions &options, TableOutput &output, std::int64_t nowMs)
+    : options_(options), output_(output), rng_(options.seed), nowMs_(nowMs) {
+    const int computers = std::clamp(options_.computerPlayers, 0, kSeats);
+    for (int i = 0; i < computers; ++i) {
+        const int seat = kSeats - 1 - i; // people take the seats from 0 up
+        Seat &s = seats_[static_cast<std::size_t>(seat)];
+        s.taken = true;
+        s.computer = true;
+        s.ready = true;
+        s.profile = ComputerProfile(seat, options_.startingCoins, rng_);
+    }
+}
+
+const PlayerProfile *TableEngine::ProfileAt(int seat) const {
+    const Seat &s = seats_[static_cast<std::size_t>(seat)];
+    return s.taken ? &s.profile : nullptr;
+}
+
+std::optional<int> TableEngine::SeatOf(ConnectionId connection) const {
+    const auto it = links_.find(connection);
+    return it == links_.end() ? std::nullopt : std::optional(it->second);
+}
+
+void TableEngine::Note(const std::string &line) {
+    output_.Log(line);
+}
+
+void TableEngine::SendTo(ConnectionId connection, const Frame &frame, SessionTagBytes tag) {
+    Frame tagged = frame;
+    tagged[FrameAt::SessionTag] = tag[0];
+    tagged[FrameAt::SessionTag + 1] = tag[1];
+    output_.Send(connection, tagged);
+}
+
+void TableEngine::ToSeat(int seat, const Frame &frame) {
+    Seat &s = seats_[static_cast<std::size_t>(seat)];
+    if (!s.taken || s.computer)
+        return;
+    if (s.connection)
+        SendTo(*s.connection, frame, s.tag);
+    else if (s.missed.size() < kMostMissedFrames)
+        s.missed.push_back(frame);
+}
+
+void TableEngine::Received(ConnectionId connection, const Frame &frame, std::int64_t nowMs) {
+    nowMs_ = std::max(nowMs_, nowMs);
+    const std::uint8_t command = CommandOf(frame);
+    const std::optional<int> seat = SeatOf(connection);
+    if (command == Command::Login && !seat)
+        Login(connection, frame, nowMs_);
+    else if (command == Command::ReconnectLogin && !seat)
+        Reconnect(connection, frame);
+    else if (seat)
+        SeatMessage(*seat, frame, nowMs_);
+    else
+        Note("frame " + std::to_string(command) + " before login ignored");
+    RunDue(nowMs_);
+}
+
+void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_t nowMs) {
+    const std::optional<std::string> account = AccountOf(frame);
+    if (!account || !HasToken(frame)) {
+        Note("login refused: bad account or token");
+        SendTo(connection, LoginReplyFrame(false, 0, {}), {});
+        return;
+    }
+    const auto known = std::find_if(seats_.begin(), seats_.end(), [&](const Seat &s) {
+        return s.taken && !s.computer && s.profile.account == *account;
+    });
+    int seat = -1;
+    if (known != seats_.end()) {
+        seat = static_cast<int>(known - seats_.begin());
+    } else if (!hand_) {
+        const auto free =
+            std::find_if(seats_.begin(), seats_.end(), [](const Seat &s) { return !s.taken; });
+        seat = free == seats_.end() ? -1 : static_cast<int>(free - seats_.begin());
+    }
+    if (seat < 0) {
+        Note("login of " + *account + " refused: no free seat");
+        Frame refusal = LoginReplyFrame(false, 0, {});
+        refusal[FrameAt::SubCode] = kTableFull;
+        SendTo(connection, refusal, {});
+        return;
+    }
+    Seat &s = seats_[static_cast<std::size_t>(seat)];
+    const bool returning = s.taken;
+    if (!returning) {
+        s = Seat{};
+        s.taken = true;
+        s.profile = HumanProfile(*account, options_.startingCoins, rng_);
+        s.tag = {static_cast<std::uint8_t>(1 + rng_() % 255),
+                 static_cast<std::uint8_t>(rng_() % 256)};
+        s.seatedAtMs = nowMs;
+    }
+    Note("login of " + *account + (returning ? ": back at seat " : ": seat ") +
+         std::to_string(seat));
+    const auto turn = static_cast<std::uint8_t>(std::clamp(options_.turnSeconds, 0, 255));
+    if (s.connection && *s.connection != connection) {
+        links_.erase(*s.connection);
+        output_.Close(*s.connection);
+    }
+    s.connection = connection;
+    links_[connection] = seat;
+    SendTo(connection, LoginReplyFrame(true, turn, options_.adUrl), s.tag);
+    SendSeating(seat);
+    if (returning)
+        Rebind(seat, connection);
+}
+
+void TableEngine::Reconnect(ConnectionId connection, const Frame &frame) {
+    const SessionTagBytes tag = SessionTagOf(frame);
+    const auto it = std::find_if(seats_.begin(), seats_.end(), [&](const Seat &s) {
+        return s.taken && !s.computer && s.tag == tag;
+    });
+    if (it == seats_.end() || tag == SessionTagBytes{}) {
+        Note("reconnect with an unknown tag refused");
+        SendTo(connection, ReconnectReplyFrame(false), {});
+        return;
+    }
+    const int seat = static_cast<int>(it - seats_.begin());
+    if (it->connection && *it->connection != connection) {
+        links_.erase(*it->connection);
+        output_.Close(*it->connection);
+    }
+    it->connection = connection;
+    links_[connection] = seat;
+    SendTo(connection, ReconnectReplyFrame(true), it->tag);
+    Note("seat " + std::to_string(seat) + " reconnected");
+    Rebind(seat, connection);
+}
+
+// Brings a returning player up to date: what it missed, then its turn.
+void TableEngine::Rebind(int seat, ConnectionId connection) {
+    Seat &s = seats_[static_cast<std::size_t>(seat)];
+    s.droppedAtMs = -1;
+    for (const Frame &frame : s.missed)
+        SendTo(connection, frame, s.tag);
+    s.missed.clear();
+    s.missed.shrink_to_fit();
+    if (hand_)
+        if (const auto reminder = hand_->TurnReminder(seat))
+            SendTo(connection, *reminder, s.tag);
+}
+
+void TableEngine::SendSeating(int newcomer) {
+    const Seat &n = seats_[static_cast<std::size_t>(newcomer)];
+    const std::uint8_t newcomerBit = SeatBitOf(newcomer);
+    // The newcomer's own seat first, then the others'.
+    for (int i = 0; i < kSeats; ++i) {
+        const int seat = (newcomer + i) % kSeats;
+        const Seat &s = seats_[static_cast<std::size_t>(seat)];
+        if (s.taken && n.connection)
+            SendTo(*n.connection, SeatInfoFrame(newcomerBit, SeatBitOf(seat), s.profile, s.ready),
+                   n.tag);
+    }
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (seat != newcomer)
+            ToSeat(seat, SeatInfoFrame(SeatBitOf(seat), newcomerBit, n.profile, n.ready));
+}
+
+void TableEngine::SeatMessage(int seat, const Frame &frame, std::int64_t nowMs) {
+    constexpr std::uint8_t kLeave = 0;
+    constexpr std::uint8_t kReady = 1;
+    switch (CommandOf(frame)) {
+    case Command::KeepAlive:
+        break;
+    case Command::Ready:
+        if (frame[FrameAt::SubCode] == kReady)
+            MarkReady(seat);
+        else if (frame[FrameAt::SubCode] == kLeave)
+            Leave(seat);
+        break;
+    case Command::Bid:
+        HandBid(seat, frame);
+        break;
+    case Command::Play:
+        HandPlay(seat, frame);
+        break;
+    case Command::Chat:
+        RelayChat(seat, frame);
+        break;
+    default:
+        Note("seat " + std::to_string(seat) + ": command " + std::to_string(CommandOf(frame)) +
+             " ignored");
+    }
+    (void)nowMs;
+}
+
+void TableEngine::MarkReady(int seat) {
+    Seat &s = seats_[static_cast<std::size_t>(seat)];
+    if (hand_ || s.ready)
+        return;
+    s.ready = true;
+    HandEvents::ToAll(PlayerReadyFrame(s.profile.account));
+}
+
+void TableEngine::Leave(int seat) {
+    const Seat &s = seats_[static_cast<std::size_t>(seat)];
+    const std::string account = s.profile.account;
+    Note("seat " + std::to_string(seat) + " (" + account + ") leaves" +
+         (hand_ ? " during a hand" : ""));
+    if (s.connection) {
+        links_.erase(*s.connection);
+        output_.Close(*s.connection);
+    }
+    const bool inHand = hand_.has_value();
+    FreeSeat(seat);
+    if (inHand) {
+        hand_.reset();
+        const auto remaining = static_cast<std::uint8_t>(7 & ~SeatBitOf(seat));
+        HandEvents::ToAll(LeftDuringHandFrame(remaining));
+        for (Seat &other : seats_)
+            other.ready = other.computer;
+    } else {
+        HandEvents::ToAll(PlayerLeftFrame(account));
+    }
+}
+
+void TableEngine::FreeSeat(int seat) {
+    seats_[static_cast<std::size_t>(seat)] = Seat{};
+}
+
+void TableEngine::RelayChat(int seat, const Frame &frame) {
+    const std::uint8_t addressed = frame[FrameAt::Value];
+    const bool validTarget =
+        addressed == 0 || ((addressed == 1 || addressed == 2 || addressed == 4) &&
+                           seats_[addressed == 4 ? 2 : addressed - 1].taken);
+    HandEvents::ToAll(ChatRelayFrame(frame, SeatBitOf(seat), validTarget ? addressed : 0));
+}
+
+void TableEngine::HandBid(int seat, const Frame &frame) {
+    if (!hand_ || !hand_->Bid(seat, frame[FrameAt::Value], frame[117]))
+        Note("seat " + std::to_string(seat) + ": bid out of turn ignored");
+    ScheduleTurn(nowMs_);
+}
+
+void TableEngine::HandPlay(int seat, const Frame &frame) {
+    if (!hand_ || hand_->CurrentPhase() != TableHand::Phase::Playing || hand_->Actor() != seat) {
+        Note("seat " + std::to_string(seat) + ": play out of turn ignored");
+        return;
+    }
+    std::string why = "sub-code " + std::to_string(frame[FrameAt::SubCode]);
+    std::optional<ResolvedPlay> play;
+    if (frame[FrameAt::SubCode] == PlaySubCode::Play) {
+        if (const auto claimed = DecodeClientPlay(frame, hand_->HandOf(seat), why)) {
+            play = ResolvePlay(claimed->selection, hand_->Table(), claimed->kind, claimed->ranks);
+            why = "cards do not beat the table";
+        }
+    } else if (frame[FrameAt::SubCode] == PlaySubCode::Pass &&
+               hand_->Table().LastPlayKind != kNoPlay) {
+        why.clear();
+    } else if (frame[FrameAt::SubCode] == PlaySubCode::Pass) {
+        why = "a pass on a lead";
+    }
+    if (play) {
+        hand_->Play(seat, *play);
+    } else {
+        if (!why.empty())
+            Note("seat " + std::to_string(seat) + ": illegal play (" + why + ") taken as a pass");
+        hand_->Pass(seat);
+    }
+    ScheduleTurn(nowMs_);
+}
+
+void TableEngine::Disconnected(ConnectionId connection, std::int64_t nowMs) {
+    nowMs_ = std::max(nowMs_, nowMs);
+    const std::optional<int> seat = SeatOf(connection);
+    links_.erase(connection);
+    if (!seat)
+        return;
+    Seat &s = seats_[static_cast<std::size_t>(*seat)];
+    s.connection.reset();
+    if (hand_) {
+        s.droppedAtMs = nowMs_;
+        Note("seat " + std::to_string(*seat) + " dropped during a hand; its seat is kept");
+    } else {
+        Leave(*seat);
+    }
+    RunDue(nowMs_);
+}
+
+void TableEngine::Tick(std::int64_t nowMs) {
+    nowMs_ = std::max(nowMs_, nowMs);
+    RunDue(nowMs_);
+}
+
+std::optional<std::int64_t> TableEngine::NextDue() const {
+    if (hand_)
+        return turnDueMs_;
+    return computerReadyMs_;
+}
+
+void TableEngine::CloseTable(QStringView notice) {
+    HandEvents::ToAll(TableClosedFrame(notice));
+    for (const auto &[connection, seat] : links_)
+        output_.Close(connection);
+    links_.clear();
+    hand_.reset();
+}
+
+void TableEngine::RunDue(std::int64_t nowMs) {
+    DropExpired(nowMs);
+    // Each step acts once; with no think time the computers play a whole hand here.
+    constexpr int kMostSteps = 10000;
+    for (int i = 0; i < kMostSteps && StepOnce(nowMs); ++i) {
+    }
+}
+
+bool TableEngine::StepOnce(std::int64_t nowMs) {
+    if (hand_ && hand_->Finished()) {
+        SettleHand(nowMs);
+        return true;
+    }
+    if (!hand_)
+        return TryStartHand(nowMs);
+    if (nowMs < turnDueMs_)
+        return false;
+    const int actor = hand_->Actor();
+    if (seats_[static_cast<std::size_t>(actor)].computer)
+        ActForComputer(actor);
+    else
+        ActOnTimeout(actor);
+    ScheduleTurn(nowMs);
+    return true;
+}
+
+bool TableEngine::TryStartHand(std::int64_t nowMs) {
+    bool changed = false;
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        Seat &s = seats_[seat];
+        const bool computerDue = s.computer && nowMs >= computerReadyMs_;
+        const bool personDue = !s.computer && options_.readySeconds > 0 && s.connection &&
+                               nowMs >= s.seatedAtMs + options_.readySeconds * 1000;
+        if (s.taken && !s.ready && (computerDue || personDue)) {
+            MarkReady(static_cast<int>(seat));
+            changed = true;
+        }
+    }
+    const bool allReady =
+        std::all_of(seats_.begin(), seats_.end(), [](const Seat &s) { return s.taken && s.ready; });
+    if (!allReady)
+        return changed;
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        Seat &s = seats_[seat];
+        if (s.profile.coins >= options_.roomBase)
+            continue;
+        if (s.computer) {
+            s.profile.coins = options_.startingCoins; // the house keeps its players in funds
+            continue;
+        }
+        Note("seat " + std::to_string(seat) + " cannot cover the base " +
+             std::to_string(options_.roomBase));
+        HandEvents::ToAll(CoinShortageFrame(SeatBitOf(static_cast<int>(seat))));
+        for (Seat &other : seats_)
+            other.ready = false;
+        return false;
+    }
+    for (Seat &s : seats_)
+        s.ready = false;
+    hand_.emplace(static_cast<HandEvents &>(*this), rng_, options_.roomBase, Coins());
+    hand_->Start(handsStarted_++ % kSeats);
+    ScheduleTurn(nowMs);
+    return true;
+}
+
+std::array<std::int64_t, kSeats> TableEngine::Coins() const {
+    std::array<std::int64_t, kSeats> coins{};
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat)
+        coins[seat] = seats_[seat].profile.coins;
+    return coins;
+}
+
+void TableEngine::ScheduleTurn(std::int64_t nowMs) {
+    if (!hand_)
+        return;
+    const bool computer = seats_[static_cast<std::size_t>(hand_->Actor())].computer;
+    const std::int64_t wait =
+        computer ? options_.thinkMs
+                 : std::int64_t{1000} * (options_.turnSeconds + options_.graceSeconds);
+    turnDueMs_ = nowMs + wait;
+}
+
+void TableEngine::ActForComputer(int seat) {
+    const TableHand &hand = *hand_;
+    const auto &cards = hand.HandOf(seat);
+    if (hand.CurrentPhase() == TableHand::Phase::Bidding) {
+        hand_->Bid(seat, ChooseBid(cards, hand.HighestBid()), 0);
+        return;
+    }
+    const int landlord = hand.Landlord();
+    const int owner = hand.TableOwner();
+    TurnView view;
+    view.hand = cards;
+    view.table = hand.Table();
+    view.partnerOnTable = seat != landlord && owner >= 0 && owner != landlord && owner != seat;
+    for (int other = 0; other < kSeats; ++other) {
+        const bool opponent = other != seat && (seat == landlord || other == landlord);
+        if (opponent)
+            view.fewestOpponentCards =
+                std::min(view.fewestOpponentCards, static_cast<int>(hand.HandOf(other).size()));
+    }
+    if (const auto play = ChoosePlay(view))
+        hand_->Play(seat, *play);
+    else
+        hand_->Pass(seat);
+}
+
+void TableEngine::ActOnTimeout(int seat) {
+    Note("seat " + std::to_string(seat) + ": turn time is up, the server acts");
+    if (hand_->CurrentPhase() == TableHand::Phase::Bidding) {
+        hand_->Bid(seat, 0, 0);
+    } else if (const auto play = TimeoutPlay(hand_->HandOf(seat), hand_->Table())) {
+        hand_->Play(seat, *play);
+    } else {
+        hand_->Pass(seat);
+    }
+}
+
+void TableEngine::SettleHand(std::int64_t nowMs) {
+    const FinishedHand &done = *hand_->Finished();
+    std::array<std::uint8_t, kSeats> levels{};
+    std::ostringstream summary;
+    const int landlord = done.outcome.landlord;
+    summary << "hand " << handsSettled_ + 1 << " settled: landlord seat " << landlord << " ("
+            << seats_[static_cast<std::size_t>(landlord)].profile.account << ") bid "
+            << done.outcome.bid << ", "
+            << (done.outcome.landlordWon ? "landlord wins" : "farmers win") << ", stake "
+            << StakeOf(done.outcome) << (options_.coins ? " coins" : " bars") << ";";
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        PlayerProfile &p = seats_[seat].profile;
+        const SeatSettlement &s = done.settlements[seat];
+        p.coins = std::max<std::int64_t>(p.coins + s.coinChange, 0);
+        p.points = std::max<std::int64_t>(p.points + s.coinChange, 1);
+        p.wins += s.score > 0 ? 1 : 0;
+        p.losses += s.score < 0 ? 1 : 0;
+        levels[seat] = static_cast<std::uint8_t>(LevelOfPoints(p.points));
+        summary << " seat " << seat << " score " << Signed(s.score) << " coins "
+                << Signed(s.coinChange) << (s.tax > 0 ? " (tax " + std::to_string(s.tax) + ")" : "")
+                << (s.capped ? " (capped)" : "") << ";";
+    }
+    for (int seat = 0; seat < kSeats; ++seat)
+        ToSeat(seat,
+               SettlementFrame(NoticeFor(seat, done, options_.roomBase, options_.coins, levels)));
+    output_.Log(summary.str());
+    hand_.reset();
+    ++handsSettled_;
+    computerReadyMs_ = nowMs + options_.thinkMs;
+}
+
+void TableEngine::DropExpired(std::int64_t nowMs) {
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        const Seat &s = seats_[seat];
+        const bool expired =
+            s.droppedAtMs >= 0 && !hand_ &&
+            nowMs >= s.droppedAtMs + std::int64_t{1000} * options_.reconnectSeconds;
+        if (s.taken && !s.connection && !s.computer && (expired || (!hand_ && s.droppedAtMs < 0)))
+            Leave(static_cast<int>(seat));
+    }
+}
+
+} // namespace drovash::server

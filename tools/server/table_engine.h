@@ -1,0 +1,117 @@
+#pragma once
+// The table server's whole game behind one object: sessions (login,
+// reconnect, leaving), seating and readiness, the hands with their clocks and
+// the computer players. Plain C++: a front end feeds it frames and the time,
+// and carries out what it asks of TableOutput.
+
+#include "protocol/frame.h"
+#include "server/profiles.h"
+#include "server/table_hand.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace drovash::server {
+
+using ConnectionId = std::uint64_t;
+
+struct TableOptions {
+    int computerPlayers = 2;
+    std::uint64_t seed = 1;
+    int turnSeconds = 20;
+    int graceSeconds = 3; // the server's clock waits this long past the client's
+    std::uint32_t roomBase = 100;
+    bool coins = true; // else gold bars
+    int thinkMs = 800;
+    std::string adUrl;
+    std::int64_t startingCoins = 10000;
+    int readySeconds = 0;      // > 0: a seated player is made ready after this long
+    int reconnectSeconds = 90; // how long a dropped player's seat is kept
+};
+
+class TableOutput {
+public:
+    virtual ~TableOutput() = default;
+    virtual void Send(ConnectionId connection, const Frame &frame) = 0;
+    virtual void Close(ConnectionId connection) = 0;
+    virtual void Log(const std::string &line) = 0;
+};
+
+class TableEngine : private HandEvents {
+public:
+    TableEngine(const TableOptions &options, TableOutput &output, std::int64_t nowMs);
+
+    // Times are milliseconds of one steady clock; they only ever grow.
+    void Received(ConnectionId connection, const Frame &frame, std::int64_t nowMs);
+    void Disconnected(ConnectionId connection, std::int64_t nowMs);
+    void Tick(std::int64_t nowMs);
+    // When Tick has something to do next, if ever.
+    std::optional<std::int64_t> NextDue() const;
+    // Sends the table-closed notice to every player and drops them.
+    void CloseTable(QStringView notice);
+
+    int HandsSettled() const { return handsSettled_; }
+    bool HandRunning() const { return hand_.has_value(); }
+    const PlayerProfile *ProfileAt(int seat) const;
+
+private:
+    struct Seat {
+        bool taken = false;
+        bool computer = false;
+        bool ready = false;
+        std::optional<ConnectionId> connection;
+        PlayerProfile profile;
+        SessionTagBytes tag{};
+        std::vector<Frame> missed; // frames sent while the player was away
+        std::int64_t droppedAtMs = -1;
+        std::int64_t seatedAtMs = 0;
+    };
+
+    void ToSeat(int seat, const Frame &frame) override;
+    void Note(const std::string &line) override;
+    void SendTo(ConnectionId connection, const Frame &frame, SessionTagBytes tag);
+
+    void Login(ConnectionId connection, const Frame &frame, std::int64_t nowMs);
+    void Reconnect(ConnectionId connection, const Frame &frame);
+    void Rebind(int seat, ConnectionId connection);
+    void SendSeating(int newcomer);
+    void SeatMessage(int seat, const Frame &frame, std::int64_t nowMs);
+    void MarkReady(int seat);
+    void Leave(int seat);
+    void FreeSeat(int seat);
+    void RelayChat(int seat, const Frame &frame);
+
+    void HandBid(int seat, const Frame &frame);
+    void HandPlay(int seat, const Frame &frame);
+    void RunDue(std::int64_t nowMs);
+    bool StepOnce(std::int64_t nowMs);
+    bool TryStartHand(std::int64_t nowMs);
+    void ActForComputer(int seat);
+    void ActOnTimeout(int seat);
+    void ScheduleTurn(std::int64_t nowMs);
+    void SettleHand(std::int64_t nowMs);
+    void DropExpired(std::int64_t nowMs);
+    std::optional<int> SeatOf(ConnectionId connection) const;
+    std::array<std::int64_t, kSeats> Coins() const;
+
+    TableOptions options_;
+    TableOutput &output_;
+    std::mt19937_64 rng_;
+    std::array<Seat, kSeats> seats_;
+    std::map<ConnectionId, int> links_; // logged-in connections and their seats
+    std::optional<TableHand> hand_;
+    int handsStarted_ = 0;
+    int handsSettled_ = 0;
+    std::int64_t nowMs_ = 0;
+    std::int64_t turnDueMs_ = 0; // when the actor's time runs out or a computer acts
+    std::int64_t computerReadyMs_ = 0;
+};
+
+} // namespace drovash::server
