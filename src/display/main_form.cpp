@@ -34,11 +34,25 @@ void MakeLabels(std::array<QLabel *, N> &items, const char *name, QWidget *paren
         items[static_cast<std::size_t>(i)] = MakeLabel(Indexed(name, i), parent);
 }
 
+// Text on the wooden strips: warm cream, readable on the dark wood.
+constexpr QRgb StripText = 0xF3E3B5;
+constexpr QRgb WindowGround = 0x24170F;
+
+void UseTextColour(QWidget *widget, QRgb colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Drovash"));
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(WindowGround));
+    setPalette(ground);
+    setAutoFillBackground(true);
     Pic1 = new PictureBox(QStringLiteral("Pic1"), this);
     Pic1->show();
     Pic2 = new PictureBox(QStringLiteral("Pic2"), this);
@@ -88,6 +102,11 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     Chat = new QLineEdit(table);
     Chat->setObjectName(QStringLiteral("Chat"));
     Lbchat = MakeLabel(QStringLiteral("Lbchat"), table);
+    for (std::size_t v = 0; v < 3; ++v)
+        for (QLabel *label : {Nid[v], Cash[v], Level[v]})
+            UseTextColour(label, StripText);
+    UseTextColour(Location, StripText);
+    UseTextColour(lblDifen, StripText);
 }
 
 std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {

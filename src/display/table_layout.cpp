@@ -150,11 +150,11 @@ void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const
         Place(form.Operation[static_cast<std::size_t>(j)], {QPointF(left, 470), playSize}, units);
         left += 1.3 * playSize.width();
     }
-    for (int j = 3; j <= 5; ++j) {
-        const double top = 654 - (j - 2) * 25;
-        Place(form.Operation[static_cast<std::size_t>(j)], {DesignWidth - 62 - 10, top, 62, 25},
-              units);
-    }
+    const QRect small = Scaled({DesignWidth - 62 - 10, 0, 62, 25}, units);
+    for (int j = 3; j <= 5; ++j)
+        form.Operation[static_cast<std::size_t>(j)]->setGeometry(
+            small.x(), form.imgLocation->y() - (j - 2) * small.height(), small.width(),
+            small.height());
     for (int j = 0; j < 6; ++j) {
         PictureBox *button = form.Operation[static_cast<std::size_t>(j)];
         button->SetPicture(pictures.Picture(

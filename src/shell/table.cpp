@@ -9,6 +9,7 @@
 #include "state/clock.h"
 #include "table/login_replies.h"
 #include "table/deal.h"
+#include "table/played_cards.h"
 #include "table/reset.h"
 #include "table/seating.h"
 
@@ -75,6 +76,12 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     MessageFamilies &families = dispatcher_->families;
     families.HandleDeal = [this](const Frame &frame, std::function<void()> done) {
         deal_->Start(frame, std::move(done));
+    };
+    // The turn handling of a play frame comes with the bidding and turns;
+    // until then an opponent's cards are shown as they arrive.
+    families.HandlePlayFrame = [this](const Frame &frame) {
+        if (frame[17] != 0)
+            HandlePlay(*context_, frame);
     };
     families.HandleSeatInfo = [this](const Frame &frame) { HandleSeatInfo(*context_, frame); };
     families.HandlePlayerReady = [this](const Frame &frame) {

@@ -1,0 +1,92 @@
+#include "table/played_cards.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_ids.h"
+#include "display/table_layout.h"
+#include "net/connection.h"
+#include "state/table_state.h"
+#include "table/hand_view.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
+
+namespace drovash {
+namespace {
+
+constexpr std::size_t CountAt = 17;
+constexpr std::size_t KindAt = 18;
+constexpr std::size_t CardsAt = 20;
+
+// Hides the card images a play row lists; the count sits in element 20.
+void HideRow(std::array<PictureBox *, CardImages> &images, const PlayRow &row) {
+    const int count = std::clamp<int>(row[HandRoom], 0, HandRoom);
+    for (int k = 0; k < count; ++k) {
+        const int e = row[static_cast<std::size_t>(k)];
+        if (e >= 0 && e < HandRoom)
+            images[static_cast<std::size_t>(e)]->hide();
+    }
+}
+
+} // namespace
+
+void HandlePlay(TableContext &context, const Frame &frame) {
+    TableState &state = context.state;
+    MainForm &form = context.form;
+    const int view = ViewOfSeat(frame[FrameAt::Seat] & 0x0F, state.Player[0].Seat);
+    if (view == 0)
+        return;
+    const auto v = static_cast<std::size_t>(view);
+    auto &images = form.CardImagesOf(view);
+
+    HideRow(images, state.OlderPlay[v]);
+    HideRow(images, state.ShownPlay[v]);
+    state.OlderPlay[v] = state.ShownPlay[v];
+
+    const int n = std::min<int>(frame[CountAt], HandRoom);
+    state.LastPlayKind = frame[KindAt];
+    state.LastPlayCount = static_cast<std::int16_t>(n);
+    if (state.SoundOn)
+        context.shell.PlayEffect(QStringLiteral("sys070.wav"));
+
+    state.TaskOn[Task::WordTimeout] = true;
+    state.TaskTicks[Task::WordTimeout] = 0;
+    if (state.WordView > 0 && state.WordView != view && state.WordView < Views)
+        form.Speak[static_cast<std::size_t>(state.WordView)]->hide();
+    state.WordView = static_cast<std::int16_t>(view);
+
+    PlayerSeat &player = state.Player[v];
+    const int s = state.PlayedSlot[v - 1];
+    const Units units{state.UnitX, state.UnitY};
+    const QSize cardSize = Scaled({0, 0, 80, 108}, units).size();
+    for (int k = 0; k < n; ++k) {
+        const int i = s + k;
+        if (i > HandRoom - 1)
+            return; // more cards than a hand holds: the row stops here
+        const std::uint32_t code = ReadU32(frame, CardsAt + 4 * static_cast<std::size_t>(k));
+        const bool wild = ((code >> 16) & 0x0F) == 1;
+        const int actsAs = static_cast<int>((code >> 4) & 0x0F);
+        state.LastPlayRanks[static_cast<std::size_t>(k)] =
+            static_cast<std::int16_t>(wild ? (actsAs == 0 ? 16 : actsAs) : (code >> 8) & 0xFF);
+        const int e = player.Cards[static_cast<std::size_t>(i)].Ctrl;
+        DrawCard(context, view, e, CardPictureIndex(code));
+        if (e < 0 || e >= HandRoom)
+            continue;
+        PictureBox *card = images[static_cast<std::size_t>(e)];
+        card->setGeometry(CardLeft(context, player.HandX, n, k, 80, images[0]->width()),
+                          player.HandY, cardSize.width(), cardSize.height());
+        card->show();
+        card->raise();
+        state.ShownPlay[v][static_cast<std::size_t>(k)] = static_cast<std::int16_t>(e);
+    }
+    state.ShownPlay[v][HandRoom] = static_cast<std::int16_t>(n);
+    player.CardCount = static_cast<std::int16_t>(std::max(0, player.CardCount - n));
+    state.PlayedSlot[v - 1] = static_cast<std::int16_t>(s + n);
+    if (player.CardCount == 0) {
+        state.EmptiedView = static_cast<std::int16_t>(view);
+        form.shanImage[v - 1]->hide();
+        return;
+    }
+    ShowFan(context, view);
+}
+
+} // namespace drovash
