@@ -4,14 +4,17 @@
 #include "shell/table.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drovash"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     drovash::Table table;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/18.png"))); // the card back
     table.Start(drovash::JoinCommandLine(app.arguments().mid(1)));
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "shell/table.h"
 
+#include "display/hover.h"
 #include "display/main_form.h"
 #include "display/picture_cache.h"
 #include "net/keep_alive.h"
@@ -50,6 +51,7 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     context_.emplace(
         TableContext{state, *connection_, *mainForm_, *this, *pictures_, ids_, *clock_, *trmMovePai_});
     deal_ = std::make_unique<DealAnimation>(*context_);
+    hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
     trmMovePai_->Tick = [this] { Guarded([&] { deal_->Tick(); }); };
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);

@@ -33,6 +33,7 @@ class Clock;
 class GameSocket;
 class MainForm;
 class DealAnimation;
+class HoverFaces;
 class OtherExitDialog;
 class PictureCache;
 
@@ -169,6 +170,7 @@ private:
     bool pumpHeld_ = false;
     std::unique_ptr<TableTimer> trmMovePai_;
     std::unique_ptr<DealAnimation> deal_;
+    std::unique_ptr<HoverFaces> hover_;
 };
 
 } // namespace drovash

@@ -105,6 +105,9 @@ void Table::RunStartup(const QString &launchLine) {
         font.setPointSize(font.pointSize() - 2);
     location->setFont(font);
     location->setText(launch.RoomName);
+    mainForm_->setWindowTitle(launch.RoomName.isEmpty()
+                                  ? QStringLiteral("Drovash")
+                                  : QStringLiteral("Drovash - ") + launch.RoomName);
 
     mainForm_->Sysmsg[0]->clear();
     mainForm_->ShowSystemLine(0, QStringLiteral("正在连接服务器..."));
