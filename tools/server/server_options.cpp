@@ -45,6 +45,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
             t.seed = static_cast<std::uint64_t>(*n);
         } else if (name == "--turn-time" && (n = number(0, 255))) {
             t.turnSeconds = static_cast<int>(*n);
+        } else if (name == "--grace" && (n = number(0, 60))) {
+            t.graceSeconds = static_cast<int>(*n);
         } else if (name == "--base" && (n = number(1, 1000000000))) {
             t.roomBase = static_cast<std::uint32_t>(*n);
         } else if (name == "--think-ms" && (n = number(0, 60000))) {

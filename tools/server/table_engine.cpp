@@ -50,7 +50,21 @@ TableEngine::TableEngine(const TableOptions &options, TableOutput &output, std::
         s.computer = true;
         s.ready = true;
         s.profile = ComputerProfile(seat, options_.startingCoins, rng_);
+        GiveUniqueNickName(seat);
     }
+}
+
+// Drawn nick names may repeat; a table shows each one once.
+void TableEngine::GiveUniqueNickName(int seat) {
+    PlayerProfile &profile = seats_[static_cast<std::size_t>(seat)].profile;
+    const auto clashes = [&] {
+        return std::any_of(seats_.begin(), seats_.end(), [&](const Seat &other) {
+            return other.taken && &other.profile != &profile &&
+                   other.profile.nickName == profile.nickName;
+        });
+    };
+    for (int tries = 0; tries < 32 && clashes(); ++tries)
+        profile.nickName = HumanProfile(profile.account, 0, rng_).nickName;
 }
 
 const PlayerProfile *TableEngine::ProfileAt(int seat) const {
@@ -130,6 +144,7 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
         s = Seat{};
         s.taken = true;
         s.profile = HumanProfile(*account, options_.startingCoins, rng_);
+        GiveUniqueNickName(seat);
         s.tag = {static_cast<std::uint8_t>(1 + rng_() % 255),
                  static_cast<std::uint8_t>(rng_() % 256)};
         s.seatedAtMs = nowMs;
@@ -478,7 +493,7 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
         levels[seat] = static_cast<std::uint8_t>(LevelOfPoints(p.points));
         summary << " seat " << seat << " score " << Signed(s.score) << " coins "
                 << Signed(s.coinChange) << (s.tax > 0 ? " (tax " + std::to_string(s.tax) + ")" : "")
-                << (s.capped ? " (capped)" : "") << ";";
+                << (s.capped ? " (capped)" : "") << (seat + 1 < seats_.size() ? ";" : "");
     }
     for (int seat = 0; seat < kSeats; ++seat)
         ToSeat(seat,
