@@ -1,5 +1,7 @@
 #include "table/dispatcher.h"
 
+#include "display/main_form.h"
+#include "display/picture_box.h"
 #include "net/connection.h"
 #include "net/frame_log_file.h"
 #include "protocol/frame_log.h"
@@ -84,6 +86,8 @@ void Dispatcher::Deal(const Frame &frame) {
     state.LandlordKnown = false;
     state.ButtonLatch[2] = true;
     state.RankOrderOn = true;
+    for (PictureBox *mark : context_.form.OK)
+        mark->hide();
     state.DealDone = false;
     state.InHand = true;
     if (!families.HandleDeal)
@@ -101,6 +105,8 @@ void Dispatcher::FinishDeal() {
 
 void Dispatcher::Settlement(const Frame &frame) {
     TableState &state = context_.state;
+    context_.form.Time_Img->hide();
+    context_.form.Number->hide();
     state.TaskOn[Task::PlayCountdown] = false;
     state.TaskTicks[Task::PlayCountdown] = 0;
     Call(families.ShowSettlement, frame);
