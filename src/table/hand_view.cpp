@@ -79,6 +79,27 @@ void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst) {
     ShowSortedHand(context, order);
 }
 
+void ShowRevealedCards(TableContext &context, int view, int start, int count) {
+    if (view != 1 && view != 2)
+        return;
+    PlayerSeat &player = context.state.Player[static_cast<std::size_t>(view)];
+    SortHand(player.Cards, count, /*wildsFirst=*/true, start);
+    auto &images = context.form.CardImagesOf(view);
+    for (int k = 0; k < count && start + k < HandRoom; ++k) {
+        const int ctrl = player.Cards[static_cast<std::size_t>(start + k)].Ctrl;
+        DrawCard(context, view, ctrl,
+                 CardPictureIndex(player.Cards[static_cast<std::size_t>(start + k)].Code));
+        if (ctrl < 0 || ctrl >= HandRoom)
+            continue;
+        PictureBox *card = images[static_cast<std::size_t>(ctrl)];
+        card->hide();
+        card->move(CardLeft(context, player.HandX, count, k, 80, card->width()),
+                   player.HandY - card->height() * 3 / 2);
+        card->raise();
+        card->show();
+    }
+}
+
 void ShowFan(TableContext &context, int view) {
     if (view != 1 && view != 2)
         return;

@@ -27,6 +27,11 @@ void ShowSortedHand(TableContext &context, const HandOrder &order);
 // Sorts the local hand by rank or by groups and shows it.
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst);
 
+// An opponent's hand revealed at the settlement: items start .. start+count-1
+// of view 1 or 2 sorted by rank and shown in one row, face up, one and a half
+// card heights above that player's played cards.
+void ShowRevealedCards(TableContext &context, int view, int start, int count);
+
 // The fan of face-down cards of view 1 or 2 for its card count.
 void ShowFan(TableContext &context, int view);
 

@@ -1,5 +1,6 @@
 #include "display/picture_box.h"
 #include "support/table_fixture.h"
+#include "table/hand_view.h"
 #include "table/played_cards.h"
 #include "table/reset.h"
 #include "table_fixture.h"
@@ -94,6 +95,25 @@ TEST(HandlePlay, PlaysOfTheLocalSeatAndOverlongRowsAreSafe) {
     f.state.PlayedSlot[0] = 18;
     f.Play(4, {0x01000601u, 0x02000601u, 0x03000601u, 0x04000601u});
     EXPECT_EQ(f.state.PlayedSlot[0], 18) << "slots past 19 stop the row";
+}
+
+TEST(RevealedCards, StandInRankOrderAboveThePlayedRow) {
+    PlayFixture f;
+    f.state.PlayedSlot[1] = 2; // two cards already played by the right player
+    auto &cards = f.state.Player[2].Cards;
+    const std::uint32_t codes[] = {0x01000F01u, 0x02000D02u, 0x03001004u, 0x04000708u}; // 2, K, 3, 7
+    for (std::size_t k = 0; k < 4; ++k)
+        cards[2 + k].Code = codes[k];
+    ShowRevealedCards(f.context, 2, 2, 4);
+    EXPECT_EQ(cards[2].Code, 0x03001004u) << "the 3 leads";
+    EXPECT_EQ(cards[3].Code, 0x01000F01u);
+    EXPECT_EQ(cards[4].Code, 0x02000D02u);
+    EXPECT_EQ(cards[5].Code, 0x04000708u);
+    PictureBox *first = f.form.cardImage2[static_cast<std::size_t>(cards[2].Ctrl)];
+    PictureBox *last = f.form.cardImage2[static_cast<std::size_t>(cards[5].Ctrl)];
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_LT(first->x(), last->x());
+    EXPECT_EQ(first->y(), f.state.Player[2].HandY - first->height() * 3 / 2);
 }
 
 } // namespace
