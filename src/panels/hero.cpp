@@ -1,0 +1,99 @@
+#include "panels/hero.h"
+
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace drovash {
+namespace {
+
+constexpr double Points = 10.5;
+constexpr std::array<int, 3> ColumnX{144, 280, 416};
+constexpr int ListTop = 80;
+constexpr QSize ListSize(129, 310);
+
+QString Indexed(const char *name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
+}
+
+} // namespace
+
+Hero::Hero(PictureCache &pictures, QWidget *owner)
+    : SkinWindow(QStringLiteral("Hero"), pictures.Skin("hero"), QSize(550, 400), owner) {
+    setWindowTitle(QStringLiteral("英雄榜"));
+    Draggable = true;
+    Label1 = PanelLabel(QStringLiteral("Label1"), this, {48, 32}, Points);
+    Label1->setText(QStringLiteral("局 数"));
+    Num = PanelList(QStringLiteral("Num"), this, {QPoint(8, ListTop), ListSize}, Points);
+    for (std::size_t v = 0; v < ColumnX.size(); ++v) {
+        const int x = ColumnX[v];
+        const int index = static_cast<int>(v);
+        Tou[v] = new PictureBox(Indexed("Tou", index), this);
+        Tou[v]->setGeometry(x, 24, 41, 41);
+        Tou[v]->show();
+        ID[v] = PanelLabel(Indexed("ID", index), this, {x + 40, 32}, Points);
+        Grade[v] = PanelList(Indexed("Grade", index), this, {QPoint(x, ListTop), ListSize}, Points);
+    }
+    for (std::size_t i = 0; i < Image1.size(); ++i) {
+        Image1[i] = new PictureBox(Indexed("Image1", static_cast<int>(i)), this);
+        Image1[i]->setGeometry(512 + 16 * static_cast<int>(i), 8, 17, 17);
+        Image1[i]->show();
+        QObject::connect(Image1[i], &PictureBox::clicked, this, [this] { hide(); });
+    }
+    for (QListWidget *list : Lists()) {
+        QObject::connect(list, &QListWidget::currentRowChanged, this,
+                         [this, list] { Follow(list); });
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                         [this, list] { Follow(list); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, this,
+                         [this, list] { Replay(list); });
+    }
+}
+
+std::array<QListWidget *, 4> Hero::Lists() const {
+    return {Num, Grade[0], Grade[1], Grade[2]};
+}
+
+void Hero::AddHand(const QString &numberLine, const std::array<QString, 3> &grades) {
+    Num->addItem(numberLine);
+    for (std::size_t v = 0; v < Grade.size(); ++v)
+        Grade[v]->addItem(grades[v]);
+}
+
+void Hero::ScrollToNewest() {
+    Num->scrollToBottom();
+    Follow(Num);
+}
+
+void Hero::showEvent(QShowEvent *event) {
+    ScrollToNewest();
+    SkinWindow::showEvent(event);
+}
+
+// The other lists take the leader's selected row and top row.
+void Hero::Follow(QListWidget *leader) {
+    if (following_)
+        return;
+    following_ = true;
+    const int row = leader->currentRow();
+    const int top = leader->verticalScrollBar()->value();
+    for (QListWidget *list : Lists()) {
+        if (list == leader)
+            continue;
+        if (row >= 0 && row < list->count())
+            list->setCurrentRow(row);
+        list->verticalScrollBar()->setValue(top);
+    }
+    following_ = false;
+}
+
+void Hero::Replay(QListWidget *list) {
+    const int hand = list->currentRow() + 1;
+    if (hand >= 1 && ReplayHand)
+        ReplayHand(hand);
+}
+
+} // namespace drovash

@@ -1,0 +1,48 @@
+#pragma once
+// The history board 英雄榜: one row per finished hand, its number and the
+// coin change of each place. The four lists move together row for row.
+
+#include "panels/skin_window.h"
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+
+namespace drovash {
+
+class PictureBox;
+class PictureCache;
+
+class Hero : public SkinWindow {
+public:
+    explicit Hero(PictureCache &pictures, QWidget *owner = nullptr);
+
+    std::array<PictureBox *, 3> Tou{};
+    QLabel *Label1 = nullptr;
+    std::array<QLabel *, 3> ID{};
+    QListWidget *Num = nullptr;
+    std::array<QListWidget *, 3> Grade{};
+    std::array<PictureBox *, 2> Image1{};
+
+    // Asked to show hand `hand` (1 for the first row) from the record.
+    std::function<void(int hand)> ReplayHand;
+
+    // One finished hand: its number line and a line per view.
+    void AddHand(const QString &numberLine, const std::array<QString, 3> &grades);
+    // All four lists scrolled so the newest hand is in sight.
+    void ScrollToNewest();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::array<QListWidget *, 4> Lists() const;
+    void Follow(QListWidget *leader);
+    void Replay(QListWidget *list);
+
+    bool following_ = false;
+};
+
+} // namespace drovash

@@ -1,0 +1,91 @@
+#include "panels/skin_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace drovash {
+
+SkinWindow::SkinWindow(const QString &name, const QPixmap &skin, QSize size, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), skin_(skin) {
+    setObjectName(name);
+    // The skin gives the size; the listed size stands in when it is missing.
+    setFixedSize(skin.isNull() ? size : skin.deviceIndependentSize().toSize());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void SkinWindow::paintEvent(QPaintEvent * /*event*/) {
+    QPainter painter(this);
+    if (skin_.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawPixmap(rect(), skin_);
+}
+
+void SkinWindow::mousePressEvent(QMouseEvent *event) {
+    if (!Draggable || event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    // The window manager moves the window where it can; else the window follows the pointer.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    grip_ = event->globalPosition().toPoint() - pos();
+}
+
+void SkinWindow::mouseMoveEvent(QMouseEvent *event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - grip_);
+    QWidget::mouseMoveEvent(event);
+}
+
+void SkinWindow::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+QFont PanelFont(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *PanelLabel(const QString &name, QWidget *parent, QPoint at, double points) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(PanelFont(points));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->move(at);
+    return label;
+}
+
+QListWidget *PanelList(const QString &name, QWidget *parent, QRect place, double points) {
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(PanelFont(points));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setGeometry(place);
+    return list;
+}
+
+QPoint CentredPlace(const QRect &tableWindow, QSize size) {
+    return {tableWindow.left() + (tableWindow.width() - size.width()) / 2,
+            tableWindow.top() + (tableWindow.height() - size.height()) / 2};
+}
+
+void ShowCentred(QWidget &panel, const QWidget &tableWindow) {
+    panel.move(CentredPlace(tableWindow.window()->geometry(), panel.size()));
+    panel.show();
+    panel.raise();
+}
+
+} // namespace drovash

@@ -1,0 +1,46 @@
+#pragma once
+// A side window drawn by its skin: frameless, exactly the skin's size, and
+// optionally dragged by a left press anywhere on its own surface.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace drovash {
+
+class SkinWindow : public QWidget {
+public:
+    SkinWindow(const QString &name, const QPixmap &skin, QSize size, QWidget *owner);
+
+    bool Draggable = false;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap skin_;
+    bool dragging_ = false;
+    QPoint grip_; // the press position inside the window
+};
+
+// The panels' bold song-style face at a point size.
+QFont PanelFont(double points);
+// A plain-text label: its text may come from the network.
+QLabel *PanelLabel(const QString &name, QWidget *parent, QPoint at, double points);
+// A list with a transparent ground over the skin's inset, scrolled row by row.
+QListWidget *PanelList(const QString &name, QWidget *parent, QRect place, double points);
+
+// Where a panel of `size` sits centred on the table window.
+QPoint CentredPlace(const QRect &tableWindow, QSize size);
+// Centres the panel on the table window, shows it and brings it to the front.
+void ShowCentred(QWidget &panel, const QWidget &tableWindow);
+
+} // namespace drovash

@@ -1,0 +1,158 @@
+#include "table/settlement.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/picture_ids.h"
+#include "net/connection.h"
+#include "panels/hero.h"
+#include "panels/score.h"
+#include "panels/side_panels.h"
+#include "state/table_state.h"
+#include "store/ini_file.h"
+#include "table/hand_view.h"
+#include "table/settlement_lines.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <limits>
+
+namespace drovash {
+namespace {
+
+constexpr int StartSeconds = 15;
+constexpr int SettledMusicVolume = 3000;
+constexpr int LandlordWonPicture = 0; // ResultPicId entries
+constexpr int LandlordLostPicture = 2;
+
+void Colour(QLabel *label, QColor colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// Turns opponent `opponent`'s remaining cards face up. False when a card would
+// lie past the hand, which ends the settlement's handling.
+bool Reveal(TableContext &context, const Frame &frame, const Settlement &settlement, int opponent) {
+    const int v = settlement.revealedView[static_cast<std::size_t>(opponent)];
+    if (v != 1 && v != 2)
+        return true;
+    PlayerSeat &player = context.state.Player[static_cast<std::size_t>(v)];
+    const int start = context.state.PlayedSlot[static_cast<std::size_t>(v - 1)];
+    const int count = player.CardCount;
+    for (int i = start; i < start + count; ++i) {
+        if (i < 0 || i >= HandRoom)
+            return false;
+        player.Cards[static_cast<std::size_t>(i)].Code = RevealedCode(frame, opponent, i - start);
+    }
+    if (count > 0)
+        ShowRevealedCards(context, v, start, count);
+    return true;
+}
+
+void ShowResultPicture(TableContext &context) {
+    const TableState &state = context.state;
+    const bool landlordWon =
+        state.LandlordView < Views && state.Player[state.LandlordView].HandScore > 0;
+    PictureBox *picture = context.form.ImgWin;
+    picture->SetPicture(context.pictures.Picture(PictureAt(
+        context.ids.ResultPicId, landlordWon ? LandlordWonPicture : LandlordLostPicture)));
+    picture->show();
+    picture->raise();
+    context.state.WinTicks = 0;
+}
+
+void ArmStartCountdown(TableContext &context) {
+    TableState &state = context.state;
+    MainForm &form = context.form;
+    state.TaskOn[Task::BidCountdown] = true;
+    state.TaskTicks[Task::BidCountdown] = 0;
+    state.Countdown = StartSeconds;
+    form.Number->setText(QString::number(StartSeconds));
+    Colour(form.Number, QColor(0, 255, 0));
+    form.Number->show();
+    form.Time_Img->show();
+    form.Time_Img->raise();
+    form.Number->raise();
+    form.lblDifen->hide();
+}
+
+void RecordHand(const SidePanels &panels, Score &score, int handNo) {
+    if (panels.RecordPath().isEmpty())
+        return;
+    classIniFile file;
+    file.INIFileName = panels.RecordPath();
+    SaveHandRecord(file, handNo, score.Lists());
+}
+
+} // namespace
+
+void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panels) {
+    TableState &state = context.state;
+    MainForm &form = context.form;
+    Score &score = panels.score();
+    Hero &hero = panels.hero();
+
+    for (PictureBox *fan : form.shanImage)
+        fan->hide();
+    for (PictureBox *bottomCard : form.imgDipai)
+        bottomCard->hide();
+    const Settlement settlement = DecodeSettlement(frame, state.Player[0].Seat);
+    for (int opponent = 0; opponent < RevealedOpponents; ++opponent) {
+        if (!Reveal(context, frame, settlement, opponent))
+            return;
+    }
+    state.RoomBase = static_cast<std::int32_t>(settlement.roomBase);
+
+    // Coins, wins and losses first: the picture, the names and the labels show them.
+    ApplySettlement(state, settlement);
+    ShowResultPicture(context);
+    for (int v = 0; v < Views; ++v) {
+        const auto c = static_cast<std::size_t>(v);
+        score.SetName(v, state.Profile[c].NickName, state.Player[c].HandScore > 0);
+    }
+    const SettlementText text = SettlementLines(settlement, state.BaseScore, state.EmptiedView);
+    score.AppendLines(text.lists);
+    for (const SettlementEntry &entry : settlement.entries) {
+        const QString title = LevelTitle(entry.level);
+        if (title.isEmpty())
+            continue;
+        QLabel *level = form.Level[static_cast<std::size_t>(entry.view)];
+        level->setText(title);
+        level->raise();
+    }
+
+    // Hand numbers stop at the largest a record section can carry.
+    if (state.HandNo < std::numeric_limits<std::int16_t>::max())
+        ++state.HandNo;
+    hero.AddHand(HandNumberLine(state.HandNo), text.grade);
+
+    const QString unit = CurrencyWord(settlement.coins);
+    for (int v = 0; v < Views; ++v) {
+        const auto c = static_cast<std::size_t>(v);
+        form.Cash[c]->setText(QString::number(state.Profile[c].Coins) + unit);
+    }
+    if (!form.window()->isMinimized())
+        ShowCentred(score, form);
+
+    form.Sysmsg[0]->clear();
+    form.ShowSystemLine(0, QStringLiteral("请点击【继续】按钮继续游戏！"));
+    state.ButtonLatch[2] = false;
+    state.InHand = false;
+    state.HandPrepared = false;
+    form.Sysmsg[1]->clear();
+    form.ShowSystemLine(1, QStringLiteral("游戏将在15秒内开始"));
+    if (!state.IsSpectator)
+        ArmStartCountdown(context);
+    if (state.SoundOn) {
+        context.shell.PlayEffect(state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
+                                                         : QStringLiteral("sys150.wav"));
+        context.shell.SetMusicVolume(SettledMusicVolume);
+    }
+    RecordHand(panels, score, state.HandNo);
+}
+
+} // namespace drovash
