@@ -35,8 +35,8 @@ int main(int argc, char *argv[]) {
     drovash::server::TableServer server(options->table);
     server.LogLine = [&](const std::string &line) {
         std::cout << line << std::endl;
-        if (options->stopAfterHands > 0 &&
-            server.Engine().HandsSettled() >= options->stopAfterHands)
+        const int limit = options->table.handLimit;
+        if (limit > 0 && server.Engine().HandsSettled() >= limit)
             QCoreApplication::quit();
     };
     if (!server.Listen(options->host, options->port)) {

@@ -56,7 +56,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
         } else if (name == "--ready-time" && (n = number(0, 3600))) {
             t.readySeconds = static_cast<int>(*n);
         } else if (name == "--hands" && (n = number(0, 100000000))) {
-            options.stopAfterHands = static_cast<int>(*n);
+            t.handLimit = static_cast<int>(*n);
         } else if (name == "--currency" && (value == "coins" || value == "bars")) {
             t.coins = value == "coins";
         } else if (name == "--ad-url") {

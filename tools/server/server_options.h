@@ -13,7 +13,6 @@ namespace drovash::server {
 struct ServerOptions {
     QHostAddress host = QHostAddress::LocalHost;
     std::uint16_t port = 0;
-    int stopAfterHands = 0; // 0: run until stopped
     TableOptions table;
 };
 

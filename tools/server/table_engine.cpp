@@ -382,6 +382,8 @@ bool TableEngine::StepOnce(std::int64_t nowMs) {
 }
 
 bool TableEngine::TryStartHand(std::int64_t nowMs) {
+    if (options_.handLimit > 0 && handsSettled_ >= options_.handLimit)
+        return false;
     bool changed = false;
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
         Seat &s = seats_[seat];
@@ -498,9 +500,9 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     for (int seat = 0; seat < kSeats; ++seat)
         ToSeat(seat,
                SettlementFrame(NoticeFor(seat, done, options_.roomBase, options_.coins, levels)));
-    output_.Log(summary.str());
     hand_.reset();
     ++handsSettled_;
+    output_.Log(summary.str());
     computerReadyMs_ = nowMs + options_.thinkMs;
 }
 

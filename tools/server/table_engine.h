@@ -34,6 +34,7 @@ struct TableOptions {
     std::int64_t startingCoins = 10000;
     int readySeconds = 0;      // > 0: a seated player is made ready after this long
     int reconnectSeconds = 90; // how long a dropped player's seat is kept
+    int handLimit = 0;         // > 0: no hand starts once this many were settled
 };
 
 class TableOutput {

@@ -48,8 +48,6 @@ void TableServer::Tick() {
 
 void TableServer::CloseTable(const QString &notice) {
     engine_.CloseTable(notice);
-    for (auto &[id, socket] : sockets_)
-        socket->flush();
 }
 
 void TableServer::Accept() {
@@ -99,6 +97,7 @@ void TableServer::Close(ConnectionId connection) {
     QTcpSocket *socket = it->second;
     sockets_.erase(it);
     socket->disconnect(this);
+    socket->flush(); // the last frames go out even when the program ends next
     QTimer::singleShot(0, socket, [socket] {
         socket->disconnectFromHost();
         socket->deleteLater();
