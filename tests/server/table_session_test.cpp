@@ -108,6 +108,20 @@ TEST_F(ServerTableTest, ChatIsRelayedWithTheSpeakersSeatAndBubbleFlag) {
     EXPECT_TRUE(alice.WaitFor(19)); // the speaker hears its own line too
 }
 
+TEST_F(ServerTableTest, ClosingTheTableTellsEveryPlayer) {
+    Open(QuickTable(1));
+    ScriptedPlayer &alice = Join("alice");
+    ScriptedPlayer &bob = Join("bob");
+    server_->CloseTable(QString::fromUtf16(u"服务器维护"));
+    for (ScriptedPlayer *p : {&alice, &bob}) {
+        ASSERT_TRUE(p->WaitFor(22));
+        const Frame &closed = p->Frames()[static_cast<std::size_t>(p->Find(22))];
+        EXPECT_EQ(ReadMixedText(closed, {16, 200}, LastLeadByte::TakeAlone),
+                  QString::fromUtf16(u"服务器维护"));
+        EXPECT_TRUE(testing::WaitUntil([p] { return !p->IsConnected(); }));
+    }
+}
+
 TEST_F(ServerTableTest, JunkFramesNeverUpsetTheTable) {
     Open(QuickTable(2));
     ScriptedPlayer &alice = Join("alice");
