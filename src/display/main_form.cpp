@@ -2,6 +2,7 @@
 
 #include "display/picture_box.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,28 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
 
 std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {
     return view == 1 ? cardImage1 : view == 2 ? cardImage2 : cardImage0;
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event) {
+    // The table speaks in the key codes of its keyboard handling.
+    int code = 0;
+    switch (event->key()) {
+    case Qt::Key_F1:
+        code = 112;
+        break;
+    case Qt::Key_Escape:
+        code = 27;
+        break;
+    case Qt::Key_Alt:
+        code = 18;
+        break;
+    default:
+        code = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z ? event->key() : 0;
+        break;
+    }
+    if (KeyDown)
+        KeyDown(code);
+    QWidget::keyPressEvent(event);
 }
 
 void MainForm::ShowSystemLine(int list, const QString &text) {

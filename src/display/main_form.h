@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,12 @@ public:
 
     // Adds a line to a system message list.
     void ShowSystemLine(int list, const QString &text);
+
+    // Keys pressed on the table, as key codes (F1 112, Esc 27, Alt 18, C 67, ...).
+    std::function<void(int)> KeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace drovash

@@ -3,6 +3,7 @@
 #include "display/hover.h"
 #include "display/main_form.h"
 #include "display/picture_cache.h"
+#include "shell/reading_chooser.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
 #include "protocol/outbound_frames.h"
@@ -10,7 +11,7 @@
 #include "state/clock.h"
 #include "table/login_replies.h"
 #include "table/deal.h"
-#include "table/played_cards.h"
+#include "table/turns.h"
 #include "table/reset.h"
 #include "table/seating.h"
 
@@ -52,6 +53,7 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
         TableContext{state, *connection_, *mainForm_, *this, *pictures_, ids_, *clock_, *trmMovePai_});
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
+    ConnectControls();
     trmMovePai_->Tick = [this] { Guarded([&] { deal_->Tick(); }); };
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
@@ -79,12 +81,8 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     families.HandleDeal = [this](const Frame &frame, std::function<void()> done) {
         deal_->Start(frame, std::move(done));
     };
-    // The turn handling of a play frame comes with the bidding and turns;
-    // until then an opponent's cards are shown as they arrive.
-    families.HandlePlayFrame = [this](const Frame &frame) {
-        if (frame[17] != 0)
-            HandlePlay(*context_, frame);
-    };
+    families.HandleBidding = [this](const Frame &frame) { HandleBidding(*context_, frame); };
+    families.HandlePlayFrame = [this](const Frame &frame) { HandlePlayFrame(*context_, frame); };
     families.HandleSeatInfo = [this](const Frame &frame) { HandleSeatInfo(*context_, frame); };
     families.HandlePlayerReady = [this](const Frame &frame) {
         HandlePlayerReady(*context_, frame);

@@ -9,6 +9,7 @@
 #include "net/reconnect_controller.h"
 #include "net/table_timer.h"
 #include "shell/hall_link.h"
+#include "actions/selection.h"
 #include "shell/launch_line.h"
 #include "display/picture_ids.h"
 #include "state/table_state.h"
@@ -34,6 +35,7 @@ class GameSocket;
 class MainForm;
 class DealAnimation;
 class HoverFaces;
+class ReadingChooser;
 class OtherExitDialog;
 class PictureCache;
 
@@ -114,6 +116,32 @@ public:
     void NavigateWebPane(int pane, const QString &address) override;
     void SetKeepAlive(bool on) override;
     void CloseOtherExitNotice() override;
+    bool ResultPictureVisible() override;
+    void HideResultPicture() override;
+    void SetChatButtonPicture(int anNiuPicIndex) override;
+    void ShowCountdown(int value, bool warning) override;
+    void HideClock() override;
+    void PlayCountdownWarning() override;
+    void EnableMainForm() override;
+    void HidePlayControls() override;
+    void HideAway() override;
+    void LowerRaisedCards() override;
+    void MarkLocalPass() override;
+    void ShowAutoPlayedCard(int handIndex) override;
+    void HideBidButtons() override;
+    void LatchStartButton() override;
+    void HideWordPicture(int view) override;
+    void PlayEffect(const QString &file) override;
+    void PlayVoice(const QString &file, int channel) override;
+    void ShowIllegalPlayNotice() override;
+    void HideIllegalPlayNotice() override;
+    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                       std::function<void(int)> chosen) override;
+
+    // Until the sound and the side panels are wired: every effect or voice
+    // the table would play, and the illegal-play notice shown or hidden.
+    std::function<void(const QString &)> EffectPlayed;
+    std::function<void(bool)> IllegalPlayNotice;
     void HoldPump(bool hold) override;
     void RaiseTableWindow() override;
 
@@ -142,6 +170,7 @@ private:
     void ProxySend(const std::vector<std::uint8_t> &bytes);
     void GiveUpReconnecting();
     void StartPump();
+    void ConnectControls();
     void StopPump();
 
     TableOptions options_;
@@ -171,6 +200,8 @@ private:
     std::unique_ptr<TableTimer> trmMovePai_;
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
+    std::unique_ptr<ReadingChooser> chooser_;
+    KeyState keys_;
 };
 
 } // namespace drovash

@@ -6,6 +6,7 @@
 
 #include "protocol/frame.h"
 #include "rules/hand.h"
+#include "rules/hints.h"
 
 #include <QString>
 
@@ -111,6 +112,7 @@ struct TableState {
     bool LastPlaysViewable = false;
     bool RankOrderOn = true;
     std::int32_t WildCard = -1; // code of a wild card of this hand, -1 when none
+    HintState Hint;             // the hints of the local player's turn
 
     // Scale of the table surface.
     float UnitX = 1.0f;

@@ -43,6 +43,20 @@ public:
     void SetKeepAlive(bool on) override { keepAlive = on; }
     void StopMusic() override { events.push_back("StopMusic"); }
     void HoldPump(bool hold) override { events.push_back(hold ? "hold" : "release"); }
+    void PlayEffect(const QString &file) override { sounds << file; }
+    void PlayVoice(const QString &file, int channel) override {
+        sounds << QStringLiteral("%1@%2").arg(file).arg(channel);
+    }
+    void ShowIllegalPlayNotice() override { events.push_back("notice"); }
+    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                       std::function<void(int)> chosen) override {
+        offered = rankLists;
+        choose = std::move(chosen);
+    }
+
+    QStringList sounds;
+    std::vector<std::vector<int>> offered;
+    std::function<void(int)> choose;
 };
 
 struct HandlerFixture {

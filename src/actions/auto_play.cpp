@@ -1,0 +1,53 @@
+#include "actions/auto_play.h"
+
+#include "display/hover_faces.h"
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/picture_ids.h"
+#include "net/connection.h"
+#include "state/table_state.h"
+#include "table/hand_view.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
+
+#include <QLabel>
+
+namespace drovash {
+
+void MarkLocalPass(TableContext &context) {
+    TableState &state = context.state;
+    state.TaskOn[Task::PlayCountdown] = false;
+    state.PlayOpen = false;
+    context.form.Number->hide();
+    context.form.Time_Img->hide();
+    for (int j = 0; j < 3; ++j) {
+        PictureBox *button = context.form.Operation[static_cast<std::size_t>(j)];
+        button->hide();
+        button->setEnabled(false);
+        button->SetPicture(context.pictures.Picture(
+            PictureAt(context.ids.OperationPicId, OperationNormalFace(j))));
+    }
+}
+
+void ShowAutoPlayedCard(TableContext &context, int handIndex) {
+    TableState &state = context.state;
+    PlayerSeat &local = state.Player[0];
+    if (handIndex < 0 || handIndex >= HandRoom)
+        return;
+    const int e = local.Cards[static_cast<std::size_t>(handIndex)].Ctrl;
+    if (e < 0 || e >= CardImages)
+        return;
+    MainForm &form = context.form;
+    PictureBox *card = form.cardImage0[static_cast<std::size_t>(e)];
+    const QSize played = form.cardImage1[0]->size();
+    card->resize(played);
+    card->move(CardLeft(context, local.HandX, 1, 0, 90, played.width()), local.HandY);
+    card->show();
+    card->raise();
+    state.ShownPlay[0][0] = static_cast<std::int16_t>(e);
+    state.ShownPlay[0][HandRoom] = 1;
+    context.shell.PlayEffect(QStringLiteral("sys070.wav"));
+}
+
+} // namespace drovash

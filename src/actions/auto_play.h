@@ -1,0 +1,13 @@
+#pragma once
+// What the table shows when the clock runs out and it plays for the player.
+
+namespace drovash {
+
+struct TableContext;
+
+// The turn is over for the player: clock, countdown and play buttons go away.
+void MarkLocalPass(TableContext &context);
+// The hand's card at `handIndex` goes into the player's play row as a single.
+void ShowAutoPlayedCard(TableContext &context, int handIndex);
+
+} // namespace drovash

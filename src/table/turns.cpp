@@ -1,0 +1,263 @@
+#include "table/turns.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/picture_ids.h"
+#include "display/table_layout.h"
+#include "net/connection.h"
+#include "rules/hand_order.h"
+#include "state/table_state.h"
+#include "table/hand_view.h"
+#include "table/played_cards.h"
+#include "table/table_context.h"
+#include "table/table_shell.h"
+#include "table/turn_display.h"
+
+#include <QLabel>
+
+namespace drovash {
+namespace {
+
+namespace Bid {
+inline constexpr std::uint8_t Made = 0;
+inline constexpr std::uint8_t Landlord = 1;
+inline constexpr std::uint8_t FirstBidder = 2;
+} // namespace Bid
+
+constexpr std::size_t BottomCardsAt = 16;
+constexpr std::size_t VoiceTakeAt = 117;
+constexpr int BidSeconds = 20;
+constexpr std::size_t NextSeatAt = 11;
+constexpr std::size_t NewRoundAt = 15;
+constexpr std::size_t CountAt = 17;
+
+void PlayerVoice(TableContext &context, int view, const char *kind, int take) {
+    const TableState &state = context.state;
+    if (view == 0 || !state.VoiceOn)
+        return;
+    const auto v = static_cast<std::size_t>(view);
+    context.shell.PlayVoice(
+        VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take), view);
+}
+
+void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {
+    TableState &state = context.state;
+    for (int c = 0; c < 4; ++c) {
+        const bool offered = c == 3 || !onlyAboveBaseScore || c + 1 > state.BaseScore / 10;
+        PictureBox *button = context.form.btnJiaofen[static_cast<std::size_t>(c)];
+        if (!offered)
+            continue;
+        button->setEnabled(true);
+        button->show();
+        button->raise();
+    }
+    MoveClock(context, 0);
+    state.TaskOn[Task::BidCountdown] = true;
+    state.TaskTicks[Task::BidCountdown] = 0;
+    state.MyBidTurn = true;
+}
+
+void OpponentTurn(TableContext &context, int view) {
+    MoveClock(context, view);
+    context.state.PlayClock = false;
+    context.state.TaskOn[Task::PlayCountdown] = true;
+    context.state.TaskTicks[Task::PlayCountdown] = 0;
+}
+
+void LandlordDecided(TableContext &context, const Frame &frame) {
+    TableState &state = context.state;
+    MainForm &form = context.form;
+    const int view = ViewOfSeat(frame[FrameAt::Seat] & 7, state.Player[0].Seat);
+    const auto v = static_cast<std::size_t>(view);
+    state.LandlordView = static_cast<std::uint8_t>(view);
+    state.LandlordKnown = true;
+    form.lblDifen->setText(QString::number(state.BaseScore));
+    form.lblDifen->show();
+    form.imgDifen->show();
+    form.lblDifen->raise();
+    PlayerVoice(context, view, "04", frame[VoiceTakeAt]);
+
+    std::array<std::uint32_t, 4> bottom{};
+    for (std::size_t c = 0; c < 4; ++c) {
+        bottom[c] = ReadU32(frame, BottomCardsAt + 4 * c);
+        form.imgDipai[c]->SetPicture(context.pictures.Picture(
+            PictureAt(context.ids.CardPicId, CardPictureIndex(bottom[c]))));
+    }
+    state.Player[v].IsLandlord = true;
+    PlaceLandlordMark(context, view);
+    if (view != 0) {
+        state.Player[v].CardCount = static_cast<std::int16_t>(
+            std::min<int>(state.Player[v].CardCount + 4, HandRoom));
+        ShowFan(context, view);
+        ShowWord(context, view, LandlordWordEntry(view));
+    } else {
+        PlayerSeat &local = state.Player[0];
+        const int first = std::min<int>(local.CardCount, HandRoom - 4);
+        local.CardCount = static_cast<std::int16_t>(first + 4);
+        for (int c = 0; c < 4; ++c) {
+            CardSlot &slot = local.Cards[static_cast<std::size_t>(first + c)];
+            slot.Code = bottom[static_cast<std::size_t>(c)];
+            slot.Ctrl = static_cast<std::int16_t>(first + c);
+            DrawCard(context, 0, first + c, CardPictureIndex(slot.Code));
+            form.cardImage0[static_cast<std::size_t>(first + c)]->move(
+                form.cardImage0[static_cast<std::size_t>(first + c)]->x(), state.HandTop);
+        }
+        LayOutHand(context);
+    }
+    SortLocalHand(context, /*byGroups=*/false, /*wildsFirst=*/true);
+}
+
+// The passer's or the local player's previous play leaves the table.
+void ClearOwnRow(TableContext &context, int view) {
+    TableState &state = context.state;
+    const auto v = static_cast<std::size_t>(view);
+    auto &images = context.form.CardImagesOf(view);
+    auto hide = [&](const PlayRow &row) {
+        for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
+            const int e = row[static_cast<std::size_t>(k)];
+            if (e >= 0 && e < HandRoom)
+                images[static_cast<std::size_t>(e)]->hide();
+        }
+    };
+    hide(state.OlderPlay[v]);
+    state.OlderPlay[v] = state.ShownPlay[v];
+    hide(state.ShownPlay[v]);
+}
+
+void LocalTurn(TableContext &context, const Frame &frame) {
+    TableState &state = context.state;
+    MainForm &form = context.form;
+    const bool freeLead = frame[NewRoundAt] == 1;
+    ClearOwnRow(context, 0);
+    if (freeLead)
+        state.LastPlayKind = 0;
+    const Units units{state.UnitX, state.UnitY};
+    for (int j = 0; j < 3; ++j) {
+        form.Operation[static_cast<std::size_t>(j)]->setEnabled(true);
+        form.Operation[static_cast<std::size_t>(j)]->raise();
+    }
+    PictureBox *play = form.Operation[0];
+    PictureBox *hint = form.Operation[1];
+    PictureBox *pass = form.Operation[2];
+    if (freeLead) {
+        play->move(Scaled({544, 0, 1, 1}, units).x(), play->y());
+        hint->move(Scaled({448, 0, 1, 1}, units).x(), hint->y());
+        play->show();
+        hint->show();
+        pass->setEnabled(false);
+        pass->hide();
+    } else {
+        play->move(Scaled({556, 0, 1, 1}, units).x(), play->y());
+        hint->move(play->x() - static_cast<int>(1.3 * play->width()), hint->y());
+        pass->move(hint->x() - static_cast<int>(1.3 * hint->width()), pass->y());
+        const bool leftEmptied = frame[CountAt] == state.Player[1].CardCount;
+        for (PictureBox *button : {play, hint, pass})
+            button->setVisible(!leftEmptied);
+    }
+    state.Hint.StartTurn();
+    MoveClock(context, 0);
+    state.PlayClock = true;
+    ShowCountdown(context, state.ZeroTurnTime ? 0 : state.TurnTime);
+    state.TaskOn[Task::PlayCountdown] = true;
+    state.TaskTicks[Task::PlayCountdown] = 0;
+    state.PlayOpen = true;
+    state.MyPlayTurn = true;
+}
+
+} // namespace
+
+QString VoiceFileName(int seatIndex, int male, const char *kind, int take) {
+    return QStringLiteral("v3zop%1%2%3%4%5%6.wav")
+        .arg(seatIndex)
+        .arg(0)
+        .arg(male)
+        .arg(QLatin1StringView(kind))
+        .arg(0)
+        .arg(take);
+}
+
+void HandleBidding(TableContext &context, const Frame &frame) {
+    TableState &state = context.state;
+    state.TaskOn[Task::BidCountdown] = false;
+    state.TaskTicks[Task::BidCountdown] = 0;
+    state.TaskOn[Task::PlayCountdown] = false;
+    const std::uint8_t subCode = frame[FrameAt::SubCode];
+    const std::uint8_t bid = frame[FrameAt::Value];
+    if (subCode != Bid::FirstBidder && bid > state.BaseScore)
+        state.BaseScore = bid;
+
+    switch (subCode) {
+    case Bid::Landlord:
+        LandlordDecided(context, frame);
+        break;
+    case Bid::FirstBidder: {
+        const int view = ViewOfSeat(frame[FrameAt::Seat] & 15, state.Player[0].Seat);
+        if (view == 0)
+            OfferBidButtons(context, /*onlyAboveBaseScore=*/false);
+        else
+            OpponentTurn(context, view);
+        ShowCountdown(context, BidSeconds);
+        break;
+    }
+    case Bid::Made: {
+        const int view = ViewOfSeat(frame[FrameAt::Seat] & 7, state.Player[0].Seat);
+        if (view != 0)
+            ShowWord(context, view, BidWordEntry(view, bid));
+        PlayerVoice(context, view, "03", frame[VoiceTakeAt]);
+        TakeWordView(context, view);
+        const int next = (view + 2) % 3;
+        if (next != 0)
+            OpponentTurn(context, next);
+        else if (!state.LandlordKnown)
+            OfferBidButtons(context, /*onlyAboveBaseScore=*/true);
+        ShowCountdown(context, BidSeconds);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HandlePlayFrame(TableContext &context, const Frame &frame) {
+    TableState &state = context.state;
+    if (state.Player[0].CardCount != 0 && frame[NewRoundAt] == 1)
+        for (int v = 0; v < Views; ++v) {
+            auto &images = context.form.CardImagesOf(v);
+            const PlayRow &row = state.ShownPlay[static_cast<std::size_t>(v)];
+            for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
+                const int e = row[static_cast<std::size_t>(k)];
+                if (e >= 0 && e < HandRoom)
+                    images[static_cast<std::size_t>(e)]->hide();
+            }
+        }
+
+    if (frame[NextSeatAt] == state.Player[0].Seat && state.Player[0].Seat != 0) {
+        LocalTurn(context, frame);
+    } else {
+        state.PlayClock = false;
+        const int next = ViewOfSeat(frame[NextSeatAt] & 7, state.Player[0].Seat);
+        if (next != 0)
+            MoveClock(context, next);
+        ShowCountdown(context, state.TurnTime);
+        state.TaskOn[Task::PlayCountdown] = true;
+        state.TaskTicks[Task::PlayCountdown] = 0;
+    }
+
+    if (frame[CountAt] != 0)
+        return HandlePlay(context, frame);
+
+    const int view = ViewOfSeat(frame[FrameAt::Seat] & 15, state.Player[0].Seat);
+    if (state.OpeningTurn) {
+        state.OpeningTurn = false;
+    } else {
+        ShowWord(context, view, PassWordEntry(view));
+        if (view > 0 && state.SoundOn)
+            context.shell.PlayEffect(QStringLiteral("sys080.wav"));
+    }
+    TakeWordView(context, view);
+    ClearOwnRow(context, view);
+    state.ShownPlay[static_cast<std::size_t>(view)][HandRoom] = 0;
+}
+
+} // namespace drovash
