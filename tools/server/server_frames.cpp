@@ -148,7 +148,7 @@ Frame CoinShortageFrame(std::uint8_t seatBit) {
 
 Frame PlayerLeftFrame(std::string_view account) {
     Frame frame = Start(ServerCommand::PlayerLeft);
-    WriteAscii(frame, 16, 15, account);
+    WriteAscii(frame, 16, 16, account);
     return frame;
 }
 

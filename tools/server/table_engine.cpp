@@ -341,12 +341,6 @@ void TableEngine::Tick(std::int64_t nowMs) {
     RunDue(nowMs_);
 }
 
-std::optional<std::int64_t> TableEngine::NextDue() const {
-    if (hand_)
-        return turnDueMs_;
-    return computerReadyMs_;
-}
-
 void TableEngine::CloseTable(QStringView notice) {
     HandEvents::ToAll(TableClosedFrame(notice));
     for (const auto &[connection, seat] : links_)

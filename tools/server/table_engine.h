@@ -53,8 +53,6 @@ public:
     void Received(ConnectionId connection, const Frame &frame, std::int64_t nowMs);
     void Disconnected(ConnectionId connection, std::int64_t nowMs);
     void Tick(std::int64_t nowMs);
-    // When Tick has something to do next, if ever.
-    std::optional<std::int64_t> NextDue() const;
     // Sends the table-closed notice to every player and drops them.
     void CloseTable(QStringView notice);
 
