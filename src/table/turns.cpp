@@ -58,6 +58,14 @@ void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {
     state.MyBidTurn = true;
 }
 
+void EndLocalBidTurn(TableContext &context) {
+    context.state.MyBidTurn = false;
+    for (PictureBox *button : context.form.btnJiaofen) {
+        button->hide();
+        button->setEnabled(false);
+    }
+}
+
 void OpponentTurn(TableContext &context, int view) {
     MoveClock(context, view);
     context.state.PlayClock = false;
@@ -204,6 +212,8 @@ void HandleBidding(TableContext &context, const Frame &frame) {
         const int view = ViewOfSeat(frame[FrameAt::Seat] & 7, state.Player[0].Seat);
         if (view != 0)
             ShowWord(context, view, BidWordEntry(view, bid));
+        else
+            EndLocalBidTurn(context); // the server may have bid for us when our time ran out
         PlayerVoice(context, view, "03", frame[VoiceTakeAt]);
         TakeWordView(context, view);
         const int next = (view + 2) % 3;

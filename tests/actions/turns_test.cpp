@@ -48,6 +48,16 @@ TEST(Bidding, ABidOfTenOnTheLeftOffersOnlyHigherBidsToUs) {
     EXPECT_EQ(f.shell.sounds, QStringList{u"v3zop3010302.wav@1"_qs});
 }
 
+TEST(Bidding, OurOwnBidReportedTakesOurButtonsAway) {
+    HandFixture f;
+    HandleBidding(f.context, Bidding(2, 2));
+    ASSERT_TRUE(f.form.btnJiaofen[3]->isVisible());
+    HandleBidding(f.context, Bidding(0, 2, 0)); // the server bid for us
+    EXPECT_FALSE(f.state.MyBidTurn);
+    for (PictureBox *button : f.form.btnJiaofen)
+        EXPECT_FALSE(button->isVisible());
+}
+
 TEST(Bidding, TheFirstBidderFrameLeavesTheBaseScore) {
     HandFixture f;
     HandleBidding(f.context, Bidding(2, 2, 30));
