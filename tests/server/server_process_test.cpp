@@ -52,7 +52,7 @@ TEST(ServerProgram, StoppingItClosesTheTableForThePlayers) {
     ASSERT_TRUE(alice.WaitFor(22));
     const Frame &closed = alice.Frames()[static_cast<std::size_t>(alice.Find(22))];
     EXPECT_FALSE(ReadMixedText(closed, {16, 200}, LastLeadByte::TakeAlone).isEmpty());
-    ASSERT_TRUE(server.waitForFinished(5000));
+    ASSERT_TRUE(testing::WaitUntil([&] { return server.state() == QProcess::NotRunning; }));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
 }

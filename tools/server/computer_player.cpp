@@ -103,6 +103,22 @@ int ChooseBid(std::span<const CardCode> hand, int highestBid) {
     return wanted > highestBid ? wanted : 0;
 }
 
+TurnView TurnViewOf(const TableHand &hand, int seat) {
+    const int landlord = hand.Landlord();
+    const int owner = hand.TableOwner();
+    TurnView view;
+    view.hand = hand.HandOf(seat);
+    view.table = hand.Table();
+    view.partnerOnTable = seat != landlord && owner >= 0 && owner != landlord && owner != seat;
+    for (int other = 0; other < kSeats; ++other) {
+        const bool opponent = other != seat && (seat == landlord || other == landlord);
+        if (opponent)
+            view.fewestOpponentCards =
+                std::min(view.fewestOpponentCards, static_cast<int>(hand.HandOf(other).size()));
+    }
+    return view;
+}
+
 std::optional<ResolvedPlay> ChoosePlay(const TurnView &turn) {
     const TablePlay &table = turn.table;
     if (table.LastPlayKind == kNoPlay) {

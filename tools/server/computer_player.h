@@ -6,6 +6,7 @@
 #include "rules/beating.h"
 #include "rules/card.h"
 #include "server/play_decoding.h"
+#include "server/table_hand.h"
 
 #include <optional>
 #include <span>
@@ -21,6 +22,10 @@ struct TurnView {
     bool partnerOnTable = false;  // the play to beat is the other farmer's
     int fewestOpponentCards = 20; // cards left in the smallest hand of the other side
 };
+
+// What the player at `seat` sees of the hand: its cards, the table, and whether
+// the play to beat is its partner's.
+TurnView TurnViewOf(const TableHand &hand, int seat);
 
 // The play to make, or nothing for a pass. Leading always yields a play.
 std::optional<ResolvedPlay> ChoosePlay(const TurnView &turn);

@@ -1,11 +1,9 @@
 #include "server/table_engine.h"
 
 #include "protocol/outbound_frames.h"
-#include "server/computer_player.h"
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace drovash::server {
 namespace {
@@ -32,10 +30,6 @@ bool HasToken(const Frame &frame) {
         if (!std::isxdigit(frame[i]))
             return false;
     return frame[kTokenAt + kTokenDigits] == 0;
-}
-
-std::string Signed(std::int64_t value) {
-    return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
 } // namespace
@@ -285,40 +279,6 @@ void TableEngine::RelayChat(int seat, const Frame &frame) {
     HandEvents::ToAll(ChatRelayFrame(frame, SeatBitOf(seat), validTarget ? addressed : 0));
 }
 
-void TableEngine::HandBid(int seat, const Frame &frame) {
-    if (!hand_ || !hand_->Bid(seat, frame[FrameAt::Value], frame[117]))
-        Note("seat " + std::to_string(seat) + ": bid out of turn ignored");
-    ScheduleTurn(nowMs_);
-}
-
-void TableEngine::HandPlay(int seat, const Frame &frame) {
-    if (!hand_ || hand_->CurrentPhase() != TableHand::Phase::Playing || hand_->Actor() != seat) {
-        Note("seat " + std::to_string(seat) + ": play out of turn ignored");
-        return;
-    }
-    std::string why = "sub-code " + std::to_string(frame[FrameAt::SubCode]);
-    std::optional<ResolvedPlay> play;
-    if (frame[FrameAt::SubCode] == PlaySubCode::Play) {
-        if (const auto claimed = DecodeClientPlay(frame, hand_->HandOf(seat), why)) {
-            play = ResolvePlay(claimed->selection, hand_->Table(), claimed->kind, claimed->ranks);
-            why = "cards do not beat the table";
-        }
-    } else if (frame[FrameAt::SubCode] == PlaySubCode::Pass &&
-               hand_->Table().LastPlayKind != kNoPlay) {
-        why.clear();
-    } else if (frame[FrameAt::SubCode] == PlaySubCode::Pass) {
-        why = "a pass on a lead";
-    }
-    if (play) {
-        hand_->Play(seat, *play);
-    } else {
-        if (!why.empty())
-            Note("seat " + std::to_string(seat) + ": illegal play (" + why + ") taken as a pass");
-        hand_->Pass(seat);
-    }
-    ScheduleTurn(nowMs_);
-}
-
 void TableEngine::Disconnected(ConnectionId connection, std::int64_t nowMs) {
     nowMs_ = std::max(nowMs_, nowMs);
     const std::optional<int> seat = SeatOf(connection);
@@ -347,168 +307,6 @@ void TableEngine::CloseTable(QStringView notice) {
         output_.Close(connection);
     links_.clear();
     hand_.reset();
-}
-
-void TableEngine::RunDue(std::int64_t nowMs) {
-    DropExpired(nowMs);
-    // Each step acts once; with no think time the computers play a whole hand here.
-    constexpr int kMostSteps = 10000;
-    for (int i = 0; i < kMostSteps && StepOnce(nowMs); ++i) {
-    }
-}
-
-bool TableEngine::StepOnce(std::int64_t nowMs) {
-    if (hand_ && hand_->Finished()) {
-        SettleHand(nowMs);
-        return true;
-    }
-    if (!hand_)
-        return TryStartHand(nowMs);
-    if (nowMs < turnDueMs_)
-        return false;
-    const int actor = hand_->Actor();
-    if (seats_[static_cast<std::size_t>(actor)].computer)
-        ActForComputer(actor);
-    else
-        ActOnTimeout(actor);
-    ScheduleTurn(nowMs);
-    return true;
-}
-
-bool TableEngine::TryStartHand(std::int64_t nowMs) {
-    if (options_.handLimit > 0 && handsSettled_ >= options_.handLimit)
-        return false;
-    bool changed = false;
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        Seat &s = seats_[seat];
-        const bool computerDue = s.computer && nowMs >= computerReadyMs_;
-        const bool personDue = !s.computer && options_.readySeconds > 0 && s.connection &&
-                               nowMs >= s.seatedAtMs + options_.readySeconds * 1000;
-        if (s.taken && !s.ready && (computerDue || personDue)) {
-            MarkReady(static_cast<int>(seat));
-            changed = true;
-        }
-    }
-    const bool allReady =
-        std::all_of(seats_.begin(), seats_.end(), [](const Seat &s) { return s.taken && s.ready; });
-    if (!allReady)
-        return changed;
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        Seat &s = seats_[seat];
-        if (s.profile.coins >= options_.roomBase)
-            continue;
-        if (s.computer) {
-            s.profile.coins = options_.startingCoins; // the house keeps its players in funds
-            continue;
-        }
-        Note("seat " + std::to_string(seat) + " cannot cover the base " +
-             std::to_string(options_.roomBase));
-        HandEvents::ToAll(CoinShortageFrame(SeatBitOf(static_cast<int>(seat))));
-        for (Seat &other : seats_)
-            other.ready = false;
-        return false;
-    }
-    for (Seat &s : seats_)
-        s.ready = false;
-    hand_.emplace(static_cast<HandEvents &>(*this), rng_, options_.roomBase, Coins());
-    hand_->Start(handsStarted_++ % kSeats);
-    ScheduleTurn(nowMs);
-    return true;
-}
-
-std::array<std::int64_t, kSeats> TableEngine::Coins() const {
-    std::array<std::int64_t, kSeats> coins{};
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat)
-        coins[seat] = seats_[seat].profile.coins;
-    return coins;
-}
-
-void TableEngine::ScheduleTurn(std::int64_t nowMs) {
-    if (!hand_)
-        return;
-    const bool computer = seats_[static_cast<std::size_t>(hand_->Actor())].computer;
-    const std::int64_t wait =
-        computer ? options_.thinkMs
-                 : std::int64_t{1000} * (options_.turnSeconds + options_.graceSeconds);
-    turnDueMs_ = nowMs + wait;
-}
-
-void TableEngine::ActForComputer(int seat) {
-    const TableHand &hand = *hand_;
-    const auto &cards = hand.HandOf(seat);
-    if (hand.CurrentPhase() == TableHand::Phase::Bidding) {
-        hand_->Bid(seat, ChooseBid(cards, hand.HighestBid()), 0);
-        return;
-    }
-    const int landlord = hand.Landlord();
-    const int owner = hand.TableOwner();
-    TurnView view;
-    view.hand = cards;
-    view.table = hand.Table();
-    view.partnerOnTable = seat != landlord && owner >= 0 && owner != landlord && owner != seat;
-    for (int other = 0; other < kSeats; ++other) {
-        const bool opponent = other != seat && (seat == landlord || other == landlord);
-        if (opponent)
-            view.fewestOpponentCards =
-                std::min(view.fewestOpponentCards, static_cast<int>(hand.HandOf(other).size()));
-    }
-    if (const auto play = ChoosePlay(view))
-        hand_->Play(seat, *play);
-    else
-        hand_->Pass(seat);
-}
-
-void TableEngine::ActOnTimeout(int seat) {
-    Note("seat " + std::to_string(seat) + ": turn time is up, the server acts");
-    if (hand_->CurrentPhase() == TableHand::Phase::Bidding) {
-        hand_->Bid(seat, 0, 0);
-    } else if (const auto play = TimeoutPlay(hand_->HandOf(seat), hand_->Table())) {
-        hand_->Play(seat, *play);
-    } else {
-        hand_->Pass(seat);
-    }
-}
-
-void TableEngine::SettleHand(std::int64_t nowMs) {
-    const FinishedHand &done = *hand_->Finished();
-    std::array<std::uint8_t, kSeats> levels{};
-    std::ostringstream summary;
-    const int landlord = done.outcome.landlord;
-    summary << "hand " << handsSettled_ + 1 << " settled: landlord seat " << landlord << " ("
-            << seats_[static_cast<std::size_t>(landlord)].profile.account << ") bid "
-            << done.outcome.bid << ", "
-            << (done.outcome.landlordWon ? "landlord wins" : "farmers win") << ", stake "
-            << StakeOf(done.outcome) << (options_.coins ? " coins" : " bars") << ";";
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        PlayerProfile &p = seats_[seat].profile;
-        const SeatSettlement &s = done.settlements[seat];
-        p.coins = std::max<std::int64_t>(p.coins + s.coinChange, 0);
-        p.points = std::max<std::int64_t>(p.points + s.coinChange, 1);
-        p.wins += s.score > 0 ? 1 : 0;
-        p.losses += s.score < 0 ? 1 : 0;
-        levels[seat] = static_cast<std::uint8_t>(LevelOfPoints(p.points));
-        summary << " seat " << seat << " score " << Signed(s.score) << " coins "
-                << Signed(s.coinChange) << (s.tax > 0 ? " (tax " + std::to_string(s.tax) + ")" : "")
-                << (s.capped ? " (capped)" : "") << (seat + 1 < seats_.size() ? ";" : "");
-    }
-    for (int seat = 0; seat < kSeats; ++seat)
-        ToSeat(seat,
-               SettlementFrame(NoticeFor(seat, done, options_.roomBase, options_.coins, levels)));
-    hand_.reset();
-    ++handsSettled_;
-    output_.Log(summary.str());
-    computerReadyMs_ = nowMs + options_.thinkMs;
-}
-
-void TableEngine::DropExpired(std::int64_t nowMs) {
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        const Seat &s = seats_[seat];
-        const bool expired =
-            s.droppedAtMs >= 0 && !hand_ &&
-            nowMs >= s.droppedAtMs + std::int64_t{1000} * options_.reconnectSeconds;
-        if (s.taken && !s.connection && !s.computer && (expired || (!hand_ && s.droppedAtMs < 0)))
-            Leave(static_cast<int>(seat));
-    }
 }
 
 } // namespace drovash::server

@@ -1,6 +1,7 @@
 #include "server/table_hand.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace drovash::server {
 namespace {
@@ -167,6 +168,25 @@ SettlementNotice NoticeFor(int receiver, const FinishedHand &hand, std::uint32_t
         notice.entries[c] = {SeatBitOf(static_cast<int>(c)), s.score, s.coinChange, levels[c]};
     }
     return notice;
+}
+
+std::string DescribeSettlement(int handNumber, const FinishedHand &hand,
+                               const std::array<std::string, kSeats> &accounts, bool coins) {
+    const auto signedText = [](std::int64_t v) { return (v > 0 ? "+" : "") + std::to_string(v); };
+    const HandOutcome &outcome = hand.outcome;
+    std::ostringstream line;
+    line << "hand " << handNumber << " settled: landlord seat " << outcome.landlord << " ("
+         << accounts[static_cast<std::size_t>(outcome.landlord)] << ") bid " << outcome.bid << ", "
+         << (outcome.landlordWon ? "landlord wins" : "farmers win") << ", stake "
+         << StakeOf(outcome) << (coins ? " coins" : " bars");
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        const SeatSettlement &s = hand.settlements[seat];
+        line << "; seat " << seat << " score " << signedText(s.score) << " coins "
+             << signedText(s.coinChange)
+             << (s.tax > 0 ? " (tax " + std::to_string(s.tax) + ")" : "")
+             << (s.capped ? " (capped)" : "");
+    }
+    return line.str();
 }
 
 } // namespace drovash::server

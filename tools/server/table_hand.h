@@ -101,4 +101,9 @@ private:
 SettlementNotice NoticeFor(int receiver, const FinishedHand &hand, std::uint32_t roomBase,
                            bool coins, const std::array<std::uint8_t, kSeats> &levels);
 
+// One readable line: who was landlord, who won, and each seat's score, coin
+// change and tax.
+std::string DescribeSettlement(int handNumber, const FinishedHand &hand,
+                               const std::array<std::string, kSeats> &accounts, bool coins);
+
 } // namespace drovash::server
