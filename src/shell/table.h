@@ -137,6 +137,7 @@ public:
     void HideIllegalPlayNotice() override;
     void ChooseReading(const std::vector<std::vector<int>> &rankLists,
                        std::function<void(int)> chosen) override;
+    void LeaveForHall() override;
 
     // Until the sound and the side panels are wired: every effect or voice
     // the table would play, and the illegal-play notice shown or hidden.

@@ -4,6 +4,8 @@
 #include "actions/bid_commands.h"
 #include "actions/play_commands.h"
 #include "actions/selection.h"
+#include "actions/start_button.h"
+#include "table/reset.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -47,6 +49,10 @@ void Table::ConnectControls() {
                     if (button == Qt::LeftButton)
                         Guarded([&] { BidClick(context, k); });
                 });
+    connect(form.AnNiu[2], &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Guarded([&] { StartButtonClick(context); });
+    });
     form.KeyDown = [this, &context](int key) {
         Guarded([&] { TableKeyDown(context, keys_, key); });
     };
@@ -132,6 +138,17 @@ void Table::ShowIllegalPlayNotice() {
 void Table::HideIllegalPlayNotice() {
     if (IllegalPlayNotice)
         IllegalPlayNotice(false);
+}
+
+void Table::LeaveForHall() {
+    state.HandPrepared = false;
+    CloseTable();
+    ClearSeats(state);
+    ResetTable(*context_);
+    if (!FindHall())
+        EndProgram();
+    mainForm_->showMinimized();
+    RestoreHall();
 }
 
 void Table::ChooseReading(const std::vector<std::vector<int>> &rankLists,

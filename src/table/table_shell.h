@@ -38,6 +38,8 @@ public:
     virtual void ShowTalkWindow() {}
     // Side windows a click on the table puts away.
     virtual void HideSideWindows() {}
+    // The table cannot go on: close it and hand the screen back to the hall.
+    virtual void LeaveForHall() {}
     // Asks the player which reading of an ambiguous selection to play, each
     // given as its rank list; the choice arrives later through `chosen` with
     // its index. The table stays usable meanwhile.

@@ -1,5 +1,7 @@
 #include "actions/bid_commands.h"
 #include "actions/play_commands.h"
+#include "actions/start_button.h"
+#include "protocol/outbound_frames.h"
 #include "hand_fixture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,21 @@ TEST(BidButtons, WithoutALoginNothingHappens) {
     f.state.LoginOk = false;
     BidClick(f.context, 0);
     EXPECT_TRUE(f.Sent().empty());
+}
+
+TEST(StartButton, ReadiesOnceAndResetsOnlyAnUnpreparedTable) {
+    HandFixture f;
+    f.state.ButtonLatch[2] = false;
+    f.state.HandPrepared = false;
+    f.state.BaseScore = 30;
+    StartButtonClick(f.context);
+    StartButtonClick(f.context); // latched: nothing more
+    const auto sent = f.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], BuildReadyFrame(2));
+    EXPECT_TRUE(f.state.HandPrepared);
+    EXPECT_EQ(f.state.BaseScore, 0) << "the table was reset";
+    EXPECT_TRUE(f.form.OK[0]->isVisible());
 }
 
 TEST(RandomTake, TakesOneFourTimesInSeven) {
