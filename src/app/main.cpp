@@ -13,7 +13,10 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    drovash::Table table;
+    drovash::TableOptions options;
+    // The demo plays the local seat by itself.
+    options.autoPlay = qEnvironmentVariableIntValue("DROVASH_AUTOPLAY") == 1;
+    drovash::Table table(options);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/18.png"))); // the card back
     table.Start(drovash::JoinCommandLine(app.arguments().mid(1)));
     return app.exec();

@@ -44,6 +44,9 @@ struct TableOptions {
     QString logFolder;        // empty: the writable program folder
     bool singleInstance = true;
     bool manualTimers = false; // timers never run by themselves; the owner fires them
+    // Plays every turn for the player from the start, with the window left in
+    // view (the demo's table); the boss key's automatic play hides it instead.
+    bool autoPlay = false;
 
     std::optional<QSize> screen; // empty: the primary screen
     const Clock *clock = nullptr; // empty: the steady clock

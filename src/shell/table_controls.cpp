@@ -91,6 +91,8 @@ void Table::HidePlayControls() {
 }
 
 void Table::HideAway() {
+    if (options_.autoPlay)
+        return; // the demo's table plays in view
     HideSideWindows();
     mainForm_->showMinimized();
     MinimizeHall();

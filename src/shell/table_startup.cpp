@@ -137,6 +137,10 @@ void Table::RunStartup(const QString &launchLine) {
         HallTitle = QString::fromLatin1(FixedHallTitle);
     }
     LayOutSecond();
+    if (options_.autoPlay) {
+        state.AutoPlay = true;
+        state.TurnTime = 0;
+    }
     state.Player[0].Seat = 0;
     state.Reconnected = false;
     hall_->SetTitle(HallTitle);
