@@ -156,10 +156,14 @@ TEST_F(ServerTableTest, DroppedPlayerReconnectsWithItsTagAndFinishesTheHand) {
             Advance(9000);
         EXPECT_TRUE(Logged("turn time is up"));
 
-        ScriptedPlayer stranger(server_->Port(), "mallory");
-        stranger.SendReconnect({static_cast<std::uint8_t>(tag[0] ^ 0xFF), tag[1]});
-        EXPECT_TRUE(stranger.WaitFor(29));
-        EXPECT_EQ(stranger.Frames()[0][15], 0);
+        // A wrong tag, and the right tag with another account, are both turned away.
+        for (const SessionTagBytes &tried :
+             {SessionTagBytes{static_cast<std::uint8_t>(tag[0] ^ 0xFF), tag[1]}, tag}) {
+            ScriptedPlayer stranger(server_->Port(), "mallory");
+            stranger.SendReconnect(tried);
+            EXPECT_TRUE(stranger.WaitFor(29));
+            EXPECT_EQ(stranger.Frames()[0][15], 0);
+        }
 
         const std::size_t before = alice.Frames().size();
         alice.Reconnect();

@@ -139,8 +139,7 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
         s.taken = true;
         s.profile = HumanProfile(*account, options_.startingCoins, rng_);
         GiveUniqueNickName(seat);
-        s.tag = {static_cast<std::uint8_t>(1 + rng_() % 255),
-                 static_cast<std::uint8_t>(rng_() % 256)};
+        s.tag = FreshTag();
         s.seatedAtMs = nowMs;
     }
     Note("login of " + *account + (returning ? ": back at seat " : ": seat ") +
@@ -158,10 +157,27 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
         Rebind(seat, connection);
 }
 
+// A tag no other seat holds, never all zero, so that it names one player.
+SessionTagBytes TableEngine::FreshTag() {
+    SessionTagBytes tag{};
+    const auto inUse = [&] {
+        return std::any_of(seats_.begin(), seats_.end(),
+                           [&](const Seat &s) { return s.taken && s.tag == tag; });
+    };
+    do {
+        tag = {static_cast<std::uint8_t>(1 + rng_() % 255),
+               static_cast<std::uint8_t>(rng_() % 256)};
+    } while (inUse());
+    return tag;
+}
+
 void TableEngine::Reconnect(ConnectionId connection, const Frame &frame) {
     const SessionTagBytes tag = SessionTagOf(frame);
+    // The reconnect login carries the account too; when it does, it must be the tag's.
+    const std::optional<std::string> account = AccountOf(frame);
     const auto it = std::find_if(seats_.begin(), seats_.end(), [&](const Seat &s) {
-        return s.taken && !s.computer && s.tag == tag;
+        return s.taken && !s.computer && s.tag == tag &&
+               (!account || s.profile.account == *account);
     });
     if (it == seats_.end() || tag == SessionTagBytes{}) {
         Note("reconnect with an unknown tag refused");

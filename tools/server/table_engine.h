@@ -80,6 +80,7 @@ private:
     void Login(ConnectionId connection, const Frame &frame, std::int64_t nowMs);
     void Reconnect(ConnectionId connection, const Frame &frame);
     void Rebind(int seat, ConnectionId connection);
+    SessionTagBytes FreshTag();
     void GiveUniqueNickName(int seat);
     void SendSeating(int newcomer);
     void SeatMessage(int seat, const Frame &frame, std::int64_t nowMs);
