@@ -217,7 +217,17 @@ TEST(ApplySettlement, MovesCoinsPointsWinsAndLossesWithTheirFloors) {
     EXPECT_EQ(state.Profile[2].Losses, 0u) << "nor a loss";
 }
 
+// Hears what the settlement plays.
+struct SoundShell : RecordingShell {
+    QStringList effects;
+    std::vector<int> musicVolumes;
+    void PlayEffect(const QString &file) override { effects << file; }
+    void SetMusicVolume(int volume) override { musicVolumes.push_back(volume); }
+};
+
 struct SettlementFixture : HandlerFixture {
+    SoundShell sounds;
+    TableContext settling{state, connection, form, sounds, pictures, ids, clock, trmMovePai};
     QTemporaryDir folder;
     SidePanels panels{form, state, pictures, folder.filePath(QStringLiteral("info.qx"))};
 
@@ -241,7 +251,7 @@ struct SettlementFixture : HandlerFixture {
 
     void Settle(const Frame &frame) {
         panels.score().ClearResultLists();
-        ShowSettlement(context, frame, panels);
+        ShowSettlement(settling, frame, panels);
     }
 
     qint64 ResultPicture() const { return form.ImgWin->pixmap().cacheKey(); }
@@ -314,6 +324,20 @@ TEST(ShowSettlement, FillsTheBoardsLabelsAndLevels) {
     Hero &hero = f.panels.hero();
     EXPECT_EQ(hero.Num->item(0)->text(), QStringLiteral("           1"));
     EXPECT_EQ(hero.Grade[2]->item(0)->text(), QStringLiteral("        -30金条"));
+}
+
+TEST(ShowSettlement, PlaysTheLocalPlayersResultAndLowersTheMusic) {
+    SettlementFixture f;
+    f.Settle(SettlementFrame(500, 1, LandlordWins));
+    f.Settle(SettlementFrame(500, 1, {{{1, -40, -40}, {2, 20, 19}, {4, 20, 19}}}));
+    f.Settle(SettlementFrame(500, 1, {{{1, 0, 0}, {2, 0, 0}, {4, 0, 0}}}));
+    EXPECT_EQ(f.sounds.effects,
+              (QStringList{QStringLiteral("sys121.wav"), QStringLiteral("sys150.wav"),
+                           QStringLiteral("sys150.wav")}));
+    EXPECT_EQ(f.sounds.musicVolumes, (std::vector<int>{3000, 3000, 3000}));
+    f.state.SoundOn = false;
+    f.Settle(SettlementFrame(500, 1, LandlordWins));
+    EXPECT_EQ(f.sounds.effects.size(), 3) << "no effects with sound off";
 }
 
 TEST(ShowSettlement, RevealsTheOpponentsRemainingCardsFaceUp) {
