@@ -372,6 +372,14 @@ TEST(ShowSettlement, ARevealedCardPastTheHandEndsTheHandlingThere) {
     EXPECT_FALSE(f.form.ImgWin->isVisible());
 }
 
+TEST(ShowSettlement, HandNumbersStopAtTheLargestTheyCanHold) {
+    SettlementFixture f;
+    f.state.HandNo = 32767;
+    f.Settle(SettlementFrame(500, 1, LandlordWins));
+    EXPECT_EQ(f.state.HandNo, 32767);
+    EXPECT_EQ(f.panels.hero().Num->item(0)->text(), QStringLiteral("       32767"));
+}
+
 TEST(ShowSettlement, RecordsTheHandSoTheHistoryBoardCanReplayIt) {
     SettlementFixture f;
     f.Settle(SettlementFrame(500, 1, LandlordWins));
