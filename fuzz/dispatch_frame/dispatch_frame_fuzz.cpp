@@ -43,6 +43,7 @@ struct Harness {
         socket = std::make_unique<drovash::MemorySocket>();
         drovash::TableOptions options;
         options.hallDir = dir.path();
+        options.recordFolder = dir.path();
         options.singleInstance = false;
         options.manualTimers = true;
         options.clock = &clock;

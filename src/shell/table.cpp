@@ -3,7 +3,12 @@
 #include "display/hover.h"
 #include "display/main_form.h"
 #include "display/picture_cache.h"
+#include "panels/information.h"
+#include "panels/score.h"
+#include "panels/side_panels.h"
+#include "shell/program_folder.h"
 #include "shell/reading_chooser.h"
+#include "store/hand_record.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
 #include "protocol/outbound_frames.h"
@@ -11,6 +16,7 @@
 #include "state/clock.h"
 #include "table/login_replies.h"
 #include "table/deal.h"
+#include "table/settlement.h"
 #include "table/turns.h"
 #include "table/reset.h"
 #include "table/seating.h"
@@ -53,6 +59,10 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
         TableContext{state, *connection_, *mainForm_, *this, *pictures_, ids_, *clock_, *trmMovePai_});
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
+    panels_ = std::make_unique<SidePanels>(
+        *mainForm_, state, *pictures_,
+        HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
+    hover_->HideInformation = [this] { panels_->information().hide(); };
     ConnectControls();
     trmMovePai_->Tick = [this] { Guarded([&] { deal_->Tick(); }); };
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
@@ -83,6 +93,10 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     };
     families.HandleBidding = [this](const Frame &frame) { HandleBidding(*context_, frame); };
     families.HandlePlayFrame = [this](const Frame &frame) { HandlePlayFrame(*context_, frame); };
+    families.ShowSettlement = [this](const Frame &frame) {
+        panels_->score().ClearResultLists();
+        ShowSettlement(*context_, frame, *panels_);
+    };
     families.HandleSeatInfo = [this](const Frame &frame) { HandleSeatInfo(*context_, frame); };
     families.HandlePlayerReady = [this](const Frame &frame) {
         HandlePlayerReady(*context_, frame);

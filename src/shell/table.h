@@ -36,12 +36,14 @@ class MainForm;
 class DealAnimation;
 class HoverFaces;
 class ReadingChooser;
+class SidePanels;
 class OtherExitDialog;
 class PictureCache;
 
 struct TableOptions {
     QString hallDir;          // empty: the user's hall socket folder
     QString logFolder;        // empty: the writable program folder
+    QString recordFolder;     // the hand record's folder; empty: the writable program folder
     bool singleInstance = true;
     bool manualTimers = false; // timers never run by themselves; the owner fires them
     // Plays every turn for the player from the start, with the window left in
@@ -141,11 +143,11 @@ public:
     void ChooseReading(const std::vector<std::vector<int>> &rankLists,
                        std::function<void(int)> chosen) override;
     void LeaveForHall() override;
+    void HideSideWindows() override;
+    SidePanels &panels() { return *panels_; }
 
-    // Until the sound and the side panels are wired: every effect or voice
-    // the table would play, and the illegal-play notice shown or hidden.
+    // Until the sound is wired: every effect or voice the table would play.
     std::function<void(const QString &)> EffectPlayed;
-    std::function<void(bool)> IllegalPlayNotice;
     void HoldPump(bool hold) override;
     void RaiseTableWindow() override;
 
@@ -205,6 +207,7 @@ private:
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<ReadingChooser> chooser_;
+    std::unique_ptr<SidePanels> panels_;
     KeyState keys_;
 };
 

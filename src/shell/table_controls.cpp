@@ -10,6 +10,11 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
+#include "panels/chu_pai.h"
+#include "panels/hero.h"
+#include "panels/information.h"
+#include "panels/score.h"
+#include "panels/side_panels.h"
 #include "shell/reading_chooser.h"
 #include "shell/table.h"
 #include "table/turn_display.h"
@@ -133,13 +138,18 @@ void Table::PlayVoice(const QString &file, int /*channel*/) {
 }
 
 void Table::ShowIllegalPlayNotice() {
-    if (IllegalPlayNotice)
-        IllegalPlayNotice(true);
+    ChuPai &notice = panels_->chuPai();
+    notice.move(mainForm_->geometry().center() - notice.rect().center());
+    notice.show();
+    notice.raise();
 }
 
-void Table::HideIllegalPlayNotice() {
-    if (IllegalPlayNotice)
-        IllegalPlayNotice(false);
+void Table::HideIllegalPlayNotice() { panels_->chuPai().hide(); }
+
+void Table::HideSideWindows() {
+    panels_->score().hide();
+    panels_->hero().hide();
+    panels_->information().hide();
 }
 
 void Table::LeaveForHall() {

@@ -7,6 +7,7 @@
 #include "protocol/frame_log.h"
 #include "state/table_state.h"
 #include "table/login_replies.h"
+#include "table/reset.h"
 #include "table/table_shell.h"
 
 #include <exception>
@@ -77,6 +78,12 @@ void Dispatcher::Route(const Frame &frame) {
 
 void Dispatcher::Deal(const Frame &frame) {
     TableState &state = context_.state;
+    // A deal over cards still held (the server dealt again after every seat
+    // passed) starts from an empty table, or the new cards would pile on.
+    if (state.Player[0].CardCount != 0) {
+        ResetTable(context_);
+        ClearSeats(state);
+    }
     context_.shell.SetKeepAlive(false);
     context_.shell.StopMusic();
     state.TaskOn[Task::PlayCountdown] = false;

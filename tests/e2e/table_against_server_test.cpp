@@ -1,5 +1,6 @@
 // The client at a table of kelvra-server with two computer players, headless.
 
+#include "actions/bid_commands.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "server_process.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::ServerProcess;
 
 struct ServerTable : testing::TableFixture {
+    explicit ServerTable(bool autoPlay = false) : TableFixture(u"Quenmere"_qs, autoPlay) {}
     ServerProcess server;
     std::vector<bool> dealDoneAtBidding;
     int opponentPlays = 0;
@@ -23,8 +25,9 @@ struct ServerTable : testing::TableFixture {
         if (!server.Start(options))
             return false;
         MessageFamilies &families = table->dispatcher().families;
-        families.HandleBidding = [this](const Frame &) {
+        families.HandleBidding = [this, handle = families.HandleBidding](const Frame &frame) {
             dealDoneAtBidding.push_back(table->state.DealDone);
+            handle(frame);
         };
         return table->Start(testing::LaunchLineFor(server.Port()));
     }
@@ -77,6 +80,45 @@ TEST(TableAgainstServer, OpponentsPlaysAppearInTheirRowsAndTheirFansShrink) {
     EXPECT_LT(state.Player[v].CardCount, 20);
     EXPECT_GT(state.LastPlayKind, 0);
     EXPECT_EQ(f.terminations, 0);
+}
+
+TEST(TableAgainstServer, OneClientPlaysTenHandsWithAutomaticPlay) {
+    ServerTable f(/*autoPlay=*/true);
+    ASSERT_TRUE(f.Start({"--bots", "2", "--think-ms", "0", "--ready-time", "1", "--seed", "9"}));
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.HandNo >= 10; }, 400000))
+        << "hands settled: " << f.table->state.HandNo;
+    EXPECT_EQ(f.terminations, 0);
+    EXPECT_FALSE(f.table->mainForm().isMinimized()) << "automatic play keeps the table in view";
+}
+
+TEST(TableAgainstServer, ThreeClientsInOneProcessPlayAHand) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Start({"--bots", "0", "--ready-time", "1", "--seed", "4"}));
+    std::vector<std::unique_ptr<testing::TableFixture>> tables;
+    const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
+    for (const QString &user : users) {
+        tables.push_back(std::make_unique<testing::TableFixture>(u"Quenmere"_qs, true));
+        ASSERT_TRUE(tables.back()->table->Start(testing::LaunchLineFor(
+            server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
+    }
+    auto allSettled = [&] {
+        for (auto &t : tables)
+            if (t->table->state.HandNo < 1)
+                return false;
+        return true;
+    };
+    // Automatic play never bids: alice takes the landlord with 30 when asked.
+    Table &alice = *tables[0]->table;
+    for (int round = 0; round < 60000 && !allSettled(); ++round) {
+        tables[static_cast<std::size_t>(round % 3)]->Ticks(1);
+        if (alice.state.MyBidTurn)
+            BidClick(alice.context(), 2);
+    }
+    ASSERT_TRUE(allSettled());
+    for (auto &t : tables) {
+        EXPECT_EQ(t->table->state.PlayerCount, 3);
+        EXPECT_EQ(t->terminations, 0);
+    }
 }
 
 } // namespace

@@ -134,3 +134,23 @@ TEST(TableSession, AReconnectThatNeverSucceedsGivesUp) {
 
 } // namespace
 } // namespace drovash
+
+namespace drovash {
+namespace {
+
+TEST(TableSession, FramesAfterTheDealAreHandledOnceTheCardsLanded) {
+    SessionFixture f;
+    f.Admit();
+    f.table->state.Player[0].Seat = 1;
+    f.server.Send(testing::DealFrame());
+    Frame firstBidder{};
+    firstBidder[3] = 4;
+    firstBidder[6] = 1;
+    firstBidder[15] = 2;
+    f.server.Send(firstBidder);
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.MyBidTurn; }, 50));
+}
+
+} // namespace
+} // namespace drovash

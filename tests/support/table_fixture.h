@@ -18,11 +18,12 @@ inline const QString TestToken = QStringLiteral("0123456789abcdef0123456789abcde
 
 inline QString LaunchLineFor(std::uint16_t port, const QString &zero = QStringLiteral("0"),
                              const QString &proxyType = QStringLiteral("0"),
-                             const QString &hallTitle = QStringLiteral("Quenmere")) {
-    return QStringLiteral("alice$%1$127.0.0.1$%2$新手房$%3$127.0.0.1$1080$$$%4$%5$Caption$")
+                             const QString &hallTitle = QStringLiteral("Quenmere"),
+                             const QString &user = QStringLiteral("alice")) {
+    return QStringLiteral("%6$%1$127.0.0.1$%2$新手房$%3$127.0.0.1$1080$$$%4$%5$Caption$")
         .arg(TestToken)
         .arg(port)
-        .arg(proxyType, zero, hallTitle);
+        .arg(proxyType, zero, hallTitle, user);
 }
 
 // A deal frame of sixteen real cards: 4..10 and J of suit 1, then of suit 2.
@@ -48,8 +49,11 @@ struct TableFixture {
     QStringList messages;
     int terminations = 0;
     std::unique_ptr<Table> table;
+    bool autoPlay_ = false;
 
-    explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere")) {
+    explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere"),
+                          bool autoPlay = false)
+        : autoPlay_(autoPlay) {
         hall = std::make_unique<FakeHall>(dir.path(), hallTitle);
         table = MakeTable();
     }
@@ -58,12 +62,14 @@ struct TableFixture {
         TableOptions options;
         options.hallDir = dir.path();
         options.logFolder = dir.path();
+        options.recordFolder = dir.path();
         options.manualTimers = true;
         options.clock = &clock;
         options.screen = QSize(1280, 1024);
         options.showWarning = [this](const QString &text) { warnings << text; };
         options.showMessage = [this](const QString &text) { messages << text; };
         options.terminate = [this] { ++terminations; };
+        options.autoPlay = autoPlay_;
         return std::make_unique<Table>(options);
     }
 

@@ -91,6 +91,16 @@ TEST(Deal, EndsWithASortedHandFansAndFaceDownBottomCards) {
         EXPECT_FALSE(box->isVisible());
 }
 
+TEST(Deal, ADealAgainStartsFromAnEmptyHand) {
+    DealFixture f;
+    f.Dispatch(testing::DealFrame());
+    ASSERT_GT(f.StepsUntilDone(), 0);
+    f.done = false;
+    f.Dispatch(testing::DealFrame()); // every seat passed: the cards are dealt again
+    ASSERT_GT(f.StepsUntilDone(), 0);
+    EXPECT_EQ(f.state.Player[0].CardCount, 16);
+}
+
 TEST(Deal, RichPlayersGetTheDarkBacks) {
     DealFixture f;
     f.state.Profile[0].Coins = 10000;
