@@ -3,6 +3,8 @@
 #include "display/hover.h"
 #include "display/main_form.h"
 #include "display/picture_cache.h"
+#include "display/picture_box.h"
+#include "panels/hero.h"
 #include "panels/information.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
@@ -21,6 +23,7 @@
 #include "table/reset.h"
 #include "table/seating.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
@@ -97,7 +100,10 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
         panels_->score().ClearResultLists();
         ShowSettlement(*context_, frame, *panels_);
     };
-    families.HandleSeatInfo = [this](const Frame &frame) { HandleSeatInfo(*context_, frame); };
+    families.HandleSeatInfo = [this](const Frame &frame) {
+        HandleSeatInfo(*context_, frame);
+        ShowPlayersOnBoards();
+    };
     families.HandlePlayerReady = [this](const Frame &frame) {
         HandlePlayerReady(*context_, frame);
     };
@@ -195,6 +201,20 @@ void Table::SetKeepAlive(bool on) {
 }
 
 void Table::LoadReconnectForm() { frmReconnect_->Load(); }
+
+void Table::ShowPlayersOnBoards() {
+    // The boards show each seated player's picture and nick name.
+    for (std::size_t v = 0; v < Views; ++v) {
+        const QPixmap &picture = mainForm_->Tou[v]->pixmap();
+        const QString &name = state.Profile[v].NickName;
+        for (PictureBox *tou : {panels_->score().Tou[v], panels_->hero().Tou[v]})
+            if (tou && !picture.isNull())
+                tou->SetPicture(picture);
+        for (QLabel *id : {panels_->score().ID[v], panels_->hero().ID[v]})
+            if (id)
+                id->setText(name);
+    }
+}
 
 void Table::CloseOtherExitNotice() { frmOtherExit_->hide(); }
 

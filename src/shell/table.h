@@ -166,6 +166,7 @@ private:
     bool TakeInstanceLock();
     void SizeWindow();
     void LayOutFirst();
+    void ShowPlayersOnBoards();
     void LayOutSecond();
     void ConnectToServer();
     void ConnectDirect();
