@@ -110,18 +110,7 @@ Table::Table(TableOptions options) : options_(std::move(options)) {
     timerKeepAlive_->Tick = [this] { Guarded([&] { KeepAliveTick(state, *connection_); }); };
     frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
     frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
-    frmOtherExit_->Confirmed = [this] {
-        Guarded([&] {
-            state.HandPrepared = false;
-            CloseTable();
-            ClearSeats(state);
-            ResetTable(*context_);
-            if (!FindHall())
-                EndProgram();
-            mainForm_->showMinimized();
-            RestoreHall();
-        });
-    };
+    frmOtherExit_->Confirmed = [this] { Guarded([&] { LeaveForHall(); }); };
     frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
 }
 

@@ -3,6 +3,7 @@
 // keeps the session tag, logs the frame, and hands it to its family.
 
 #include "protocol/frame.h"
+#include "protocol/inbound_commands.h"
 #include "table/table_context.h"
 
 #include <functional>
@@ -11,21 +12,6 @@ namespace drovash {
 
 class FrameLogFile;
 
-// Inbound command bytes, in the order the dispatcher compares them.
-namespace Inbound {
-inline constexpr std::uint8_t Deal = 1;
-inline constexpr std::uint8_t Bidding = 4;
-inline constexpr std::uint8_t Play = 6;
-inline constexpr std::uint8_t Settlement = 9;
-inline constexpr std::uint8_t TableStatus = 16;
-inline constexpr std::uint8_t LoginReply = 18;
-inline constexpr std::uint8_t Chat = 19;
-inline constexpr std::uint8_t SeatInfo = 20;
-inline constexpr std::uint8_t PlayerLeft = 21;
-inline constexpr std::uint8_t TableClosed = 22;
-inline constexpr std::uint8_t PlayerReady = 23;
-inline constexpr std::uint8_t ReconnectReply = 29;
-} // namespace Inbound
 
 // The handlers of the message families, filled in as the table grows.
 // A family without a handler takes its frames without effect.

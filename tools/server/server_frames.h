@@ -3,6 +3,7 @@
 // bytes; the session tag is stamped by the engine when a frame leaves.
 
 #include "protocol/frame.h"
+#include "protocol/inbound_commands.h"
 #include "rules/card.h"
 #include "server/profiles.h"
 
@@ -15,20 +16,7 @@
 
 namespace drovash::server {
 
-namespace ServerCommand {
-inline constexpr std::uint8_t Deal = 1;
-inline constexpr std::uint8_t Bidding = 4;
-inline constexpr std::uint8_t Play = 6;
-inline constexpr std::uint8_t Settlement = 9;
-inline constexpr std::uint8_t TableStatus = 16;
-inline constexpr std::uint8_t LoginReply = 18;
-inline constexpr std::uint8_t Chat = 19;
-inline constexpr std::uint8_t SeatInfo = 20;
-inline constexpr std::uint8_t PlayerLeft = 21;
-inline constexpr std::uint8_t TableClosed = 22;
-inline constexpr std::uint8_t PlayerReady = 23;
-inline constexpr std::uint8_t ReconnectReply = 29;
-} // namespace ServerCommand
+namespace ServerCommand = ::drovash::Inbound;
 
 namespace BiddingSubCode {
 inline constexpr std::uint8_t BidMade = 0;
