@@ -12,15 +12,22 @@
 namespace drovash {
 namespace {
 
-void IdlePumpTick(benchmark::State &bench) {
+// A connected pump over an in-memory socket.
+struct BenchPump {
     TableState state;
     MemorySocket socket;
-    socket.state = SocketState::Connected;
     FrameLogFile log;
     SteadyClock clock;
     PumpHost host;
-    Connection connection(state, socket, log);
-    Pump pump(state, connection, clock, host);
+    Connection connection{state, socket, log};
+    Pump pump{state, connection, clock, host};
+    BenchPump() { socket.state = SocketState::Connected; }
+};
+
+void IdlePumpTick(benchmark::State &bench) {
+    BenchPump table;
+    TableState &state = table.state;
+    Pump &pump = table.pump;
     state.LoginOk = true;
     state.TaskOn[1] = true; // stays armed once data has arrived
     state.TaskOn[5] = true;
@@ -35,14 +42,11 @@ BENCHMARK(IdlePumpTick);
 
 void BusyPumpTick(benchmark::State &bench) {
     // One frame in and one frame out every tick.
-    TableState state;
-    MemorySocket socket;
-    socket.state = SocketState::Connected;
-    FrameLogFile log;
-    SteadyClock clock;
-    PumpHost host;
-    Connection connection(state, socket, log);
-    Pump pump(state, connection, clock, host);
+    BenchPump table;
+    TableState &state = table.state;
+    MemorySocket &socket = table.socket;
+    Connection &connection = table.connection;
+    Pump &pump = table.pump;
     Frame frame{};
     frame[3] = 6;
     socket.sent.reserve(1 << 20);

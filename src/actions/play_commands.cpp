@@ -245,7 +245,7 @@ Frame BuildPlayOf(const Selection &selection, const ReadingRow &reading, int n, 
         const std::uint32_t code = selection.codes[static_cast<std::size_t>(pick)];
         ids.push_back(static_cast<std::uint8_t>(code >> 24));
         if (IsWildCode(code))
-            wildBlocks.push_back((code & ~0xF0u) | ((static_cast<std::uint32_t>(rank) & 0x0Fu) << 4));
+            wildBlocks.push_back(WildBlock(code, rank));
     }
     return BuildPlayFrame({.seat = seat,
                            .kind = static_cast<std::uint8_t>(KindOf(reading)),

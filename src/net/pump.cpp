@@ -22,10 +22,6 @@ constexpr int ChatButtonBlink = 3; // and its blinking face
 // that step on the real clock instead.
 constexpr std::array<std::int32_t, TaskSlots> TaskPeriod = {1, 2, 4, 8, 0, 1, 0, 0, 0, 40};
 
-std::uint32_t WithActsAs(std::uint32_t code, int rank) {
-    return (code & ~0xF0u) | ((static_cast<std::uint32_t>(rank) & 0x0Fu) << 4);
-}
-
 } // namespace
 
 Pump::Pump(TableState &state, Connection &connection, const Clock &clock, PumpHost &host)
@@ -166,7 +162,7 @@ void Pump::PlayForTimedOutTurn() {
     std::uint32_t block[1] = {0};
     if (wild) {
         const int wildRank = state_.WildCard >= 0 ? (state_.WildCard >> 8) & 0xFF : 0;
-        block[0] = WithActsAs(code, wildRank);
+        block[0] = WildBlock(code, wildRank);
     }
     const Frame frame = BuildPlayFrame({.seat = seat,
                                         .kind = 1,

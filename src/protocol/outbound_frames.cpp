@@ -66,6 +66,10 @@ Frame BuildChatFrame(std::uint8_t seat, std::uint8_t addressedSeat) {
     return frame;
 }
 
+std::uint32_t WildBlock(std::uint32_t code, int actsAsRank) {
+    return (code & ~0xF0u) | ((static_cast<std::uint32_t>(actsAsRank) & 0x0Fu) << 4);
+}
+
 Frame BuildPlayFrame(const PlayFrameInput &play) {
     Frame frame = Header(Command::Play, play.seat);
     frame[FrameAt::SubCode] = PlaySubCode::Play;

@@ -34,6 +34,11 @@ Frame BuildKeepAliveFrame(std::uint8_t seat);
 // The text is filled in by SendCommand from the pending chat line.
 Frame BuildChatFrame(std::uint8_t seat, std::uint8_t addressedSeat);
 
+// The four-byte block of a wild card in a play: its own code with the rank
+// it stands for in the high nibble of byte 0. The face 3 (rank 16) does not
+// fit a nibble and is written as 0; readers take a wild card's 0 as 16.
+std::uint32_t WildBlock(std::uint32_t code, int actsAsRank);
+
 // A play: card ids in the order of the play's rank list, and the four-byte
 // blocks of the wild cards (their codes with the acts-as rank in the high
 // nibble of byte 0), in the order they entered the rank list.
