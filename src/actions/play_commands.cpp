@@ -114,19 +114,12 @@ void ShowPreviousPlays(TableContext &context) {
         return;
     state.LastPlaysViewable = false;
     for (int v = 0; v < Views; ++v) {
-        auto &images = context.form.CardImagesOf(v);
-        auto each = [&](const PlayRow &row, auto action) {
-            for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
-                const int e = row[static_cast<std::size_t>(k)];
-                if (e >= 0 && e < HandRoom)
-                    action(images[static_cast<std::size_t>(e)]);
-            }
-        };
-        each(state.ShownPlay[static_cast<std::size_t>(v)], [](PictureBox *card) { card->hide(); });
-        each(state.OlderPlay[static_cast<std::size_t>(v)], [](PictureBox *card) {
-            card->show();
-            card->raise();
-        });
+        HidePlayRow(context, v, state.ShownPlay[static_cast<std::size_t>(v)]);
+        ForEachPlayedImage(context, v, state.OlderPlay[static_cast<std::size_t>(v)],
+                           [](PictureBox *card) {
+                               card->show();
+                               card->raise();
+                           });
     }
 }
 

@@ -28,6 +28,28 @@ bool DrawCard(TableContext &context, int kind, int slot, int p) {
     return true;
 }
 
+void ForEachPlayedImage(TableContext &context, int view, const PlayRow &row,
+                        const std::function<void(PictureBox *)> &each) {
+    auto &images = context.form.CardImagesOf(view);
+    for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
+        const int e = row[static_cast<std::size_t>(k)];
+        if (e >= 0 && e < HandRoom)
+            each(images[static_cast<std::size_t>(e)]);
+    }
+}
+
+void HidePlayRow(TableContext &context, int view, const PlayRow &row) {
+    ForEachPlayedImage(context, view, row, [](PictureBox *card) { card->hide(); });
+}
+
+void AgePlayRows(TableContext &context, int view) {
+    TableState &state = context.state;
+    const auto v = static_cast<std::size_t>(std::clamp(view, 0, Views - 1));
+    HidePlayRow(context, view, state.OlderPlay[v]);
+    state.OlderPlay[v] = state.ShownPlay[v];
+    HidePlayRow(context, view, state.ShownPlay[v]);
+}
+
 int CardLeft(const TableContext &context, int centreX, int n, int k, double designWidth,
              int imageWidth) {
     return static_cast<int>(std::lround(

@@ -3,10 +3,23 @@
 // hand and of the plays, the opponents' fans, and a sorted hand.
 
 #include "rules/hand.h"
+#include "state/table_state.h"
+
+#include <functional>
 
 namespace drovash {
 
+class PictureBox;
 struct TableContext;
+
+// Every card image a play row of `view` lists (its element 20 is the count),
+// skipping entries that name no image.
+void ForEachPlayedImage(TableContext &context, int view, const PlayRow &row,
+                        const std::function<void(PictureBox *)> &each);
+void HidePlayRow(TableContext &context, int view, const PlayRow &row);
+// The view's older play leaves the table, and its current play becomes the
+// older one and leaves too.
+void AgePlayRows(TableContext &context, int view);
 
 // Draws card picture `p` into item `slot` of card images `kind` (0 the hand,
 // 1 and 2 the opponents' plays). An index no deck holds abandons the table:

@@ -17,16 +17,6 @@ constexpr std::size_t CountAt = 17;
 constexpr std::size_t KindAt = 18;
 constexpr std::size_t CardsAt = 20;
 
-// Hides the card images a play row lists; the count sits in element 20.
-void HideRow(std::array<PictureBox *, CardImages> &images, const PlayRow &row) {
-    const int count = std::clamp<int>(row[HandRoom], 0, HandRoom);
-    for (int k = 0; k < count; ++k) {
-        const int e = row[static_cast<std::size_t>(k)];
-        if (e >= 0 && e < HandRoom)
-            images[static_cast<std::size_t>(e)]->hide();
-    }
-}
-
 } // namespace
 
 void HandlePlay(TableContext &context, const Frame &frame) {
@@ -38,9 +28,7 @@ void HandlePlay(TableContext &context, const Frame &frame) {
     const auto v = static_cast<std::size_t>(view);
     auto &images = form.CardImagesOf(view);
 
-    HideRow(images, state.OlderPlay[v]);
-    HideRow(images, state.ShownPlay[v]);
-    state.OlderPlay[v] = state.ShownPlay[v];
+    AgePlayRows(context, view);
 
     const int n = std::min<int>(frame[CountAt], HandRoom);
     state.LastPlayKind = frame[KindAt];

@@ -116,28 +116,12 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
     SortLocalHand(context, /*byGroups=*/false, /*wildsFirst=*/true);
 }
 
-// The passer's or the local player's previous play leaves the table.
-void ClearOwnRow(TableContext &context, int view) {
-    TableState &state = context.state;
-    const auto v = static_cast<std::size_t>(view);
-    auto &images = context.form.CardImagesOf(view);
-    auto hide = [&](const PlayRow &row) {
-        for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
-            const int e = row[static_cast<std::size_t>(k)];
-            if (e >= 0 && e < HandRoom)
-                images[static_cast<std::size_t>(e)]->hide();
-        }
-    };
-    hide(state.OlderPlay[v]);
-    state.OlderPlay[v] = state.ShownPlay[v];
-    hide(state.ShownPlay[v]);
-}
 
 void LocalTurn(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     MainForm &form = context.form;
     const bool freeLead = frame[NewRoundAt] == 1;
-    ClearOwnRow(context, 0);
+    AgePlayRows(context, 0);
     if (freeLead)
         state.LastPlayKind = 0;
     const Units units{state.UnitX, state.UnitY};
@@ -232,15 +216,8 @@ void HandleBidding(TableContext &context, const Frame &frame) {
 void HandlePlayFrame(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     if (state.Player[0].CardCount != 0 && frame[NewRoundAt] == 1)
-        for (int v = 0; v < Views; ++v) {
-            auto &images = context.form.CardImagesOf(v);
-            const PlayRow &row = state.ShownPlay[static_cast<std::size_t>(v)];
-            for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
-                const int e = row[static_cast<std::size_t>(k)];
-                if (e >= 0 && e < HandRoom)
-                    images[static_cast<std::size_t>(e)]->hide();
-            }
-        }
+        for (int v = 0; v < Views; ++v)
+            HidePlayRow(context, v, state.ShownPlay[static_cast<std::size_t>(v)]);
 
     if (frame[NextSeatAt] == state.Player[0].Seat && state.Player[0].Seat != 0) {
         LocalTurn(context, frame);
@@ -266,7 +243,7 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
             context.shell.PlayEffect(QStringLiteral("sys080.wav"));
     }
     TakeWordView(context, view);
-    ClearOwnRow(context, view);
+    AgePlayRows(context, view);
     state.ShownPlay[static_cast<std::size_t>(view)][HandRoom] = 0;
 }
 
