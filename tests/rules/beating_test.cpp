@@ -13,15 +13,7 @@ namespace {
 
 using test::Ranks;
 using test::Selection;
-
-TablePlay Table(PlayKind kind, const char *ranks) {
-    TablePlay table;
-    table.LastPlayKind = kind;
-    const std::vector<std::int16_t> list = Ranks(ranks);
-    table.LastPlayCount = static_cast<std::int16_t>(list.size());
-    std::ranges::copy(list, table.LastPlayRanks.begin());
-    return table;
-}
+using test::Table;
 
 PlayCheck Check(const TablePlay &table, const char *cards) {
     const std::vector<CardCode> selection = Selection(cards);

@@ -2,9 +2,11 @@
 
 // Cards written as faces, the way players say them: "10 J Q K A 2 3", "*5" for a wild 5.
 
+#include "rules/beating.h"
 #include "rules/card.h"
 #include "rules/hand.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -95,6 +97,16 @@ template <typename Range> std::string RankFaces(const Range &ranks) {
         text += (text.empty() ? "" : " ") + FaceOfRank(rank);
     }
     return text;
+}
+
+// The play on the table, its ranks written as faces.
+inline TablePlay Table(PlayKind kind, const char *ranks) {
+    TablePlay table;
+    table.LastPlayKind = kind;
+    const std::vector<std::int16_t> list = Ranks(ranks);
+    table.LastPlayCount = static_cast<std::int16_t>(list.size());
+    std::ranges::copy(list, table.LastPlayRanks.begin());
+    return table;
 }
 
 } // namespace drovash::test

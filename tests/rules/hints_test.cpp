@@ -14,15 +14,7 @@ namespace {
 using test::Hand;
 using test::RankFaces;
 using test::Ranks;
-
-TablePlay Table(PlayKind kind, const char *ranks) {
-    TablePlay table;
-    table.LastPlayKind = kind;
-    const std::vector<std::int16_t> list = Ranks(ranks);
-    table.LastPlayCount = static_cast<std::int16_t>(list.size());
-    std::ranges::copy(list, table.LastPlayRanks.begin());
-    return table;
-}
+using test::Table;
 
 std::vector<std::string> Candidates(const HintState &state, int cards) {
     std::vector<std::string> candidates;
