@@ -1,11 +1,11 @@
 #include "actions/play_commands.h"
 
 #include "actions/selection.h"
+#include "display/hover_faces.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
-#include "display/hover_faces.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
 #include "rules/beating.h"
@@ -33,8 +33,12 @@ TablePlay PlayToBeat(const TableState &state) {
     return table;
 }
 
-bool IsWildCode(std::uint32_t code) { return ((code >> 16) & 0x0F) == 1; }
-int RankOfCode(std::uint32_t code) { return static_cast<int>((code >> 8) & 0xFF); }
+bool IsWildCode(std::uint32_t code) {
+    return ((code >> 16) & 0x0F) == 1;
+}
+int RankOfCode(std::uint32_t code) {
+    return static_cast<int>((code >> 8) & 0xFF);
+}
 
 // The hand items as the rules read them.
 std::span<const HandItem> HandItems(const TableState &state) {
@@ -226,7 +230,8 @@ Frame BuildPlayOf(const Selection &selection, const ReadingRow &reading, int n, 
         const int rank = ranks[static_cast<std::size_t>(i)];
         int pick = -1;
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
-            if (!used[c] && !IsWildCode(selection.codes[c]) && RankOfCode(selection.codes[c]) == rank)
+            if (!used[c] && !IsWildCode(selection.codes[c]) &&
+                RankOfCode(selection.codes[c]) == rank)
                 pick = static_cast<int>(c);
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
             if (!used[c] && IsWildCode(selection.codes[c]))

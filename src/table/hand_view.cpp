@@ -52,8 +52,8 @@ void AgePlayRows(TableContext &context, int view) {
 
 int CardLeft(const TableContext &context, int centreX, int n, int k, double designWidth,
              int imageWidth) {
-    return static_cast<int>(std::lround(
-        RowLeft(centreX, n, k, designWidth, context.state.UnitX, imageWidth)));
+    return static_cast<int>(
+        std::lround(RowLeft(centreX, n, k, designWidth, context.state.UnitX, imageWidth)));
 }
 
 void LayOutHand(TableContext &context) {
@@ -95,9 +95,8 @@ void ShowSortedHand(TableContext &context, const HandOrder &order) {
 
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst) {
     PlayerSeat &local = context.state.Player[0];
-    const HandOrder order = byGroups
-                                ? SortHandByGroups(local.Cards, local.CardCount, wildsFirst)
-                                : SortHand(local.Cards, local.CardCount, wildsFirst, 0);
+    const HandOrder order = byGroups ? SortHandByGroups(local.Cards, local.CardCount, wildsFirst)
+                                     : SortHand(local.Cards, local.CardCount, wildsFirst, 0);
     ShowSortedHand(context, order);
 }
 
@@ -128,11 +127,11 @@ void ShowFan(TableContext &context, int view) {
     const bool rich = RichSet(context.state.Profile[0].Coins);
     const int count = context.state.Player[static_cast<std::size_t>(view)].CardCount;
     PictureBox *fan = context.form.shanImage[static_cast<std::size_t>(view - 1)];
-    fan->SetPicture(context.pictures.Picture(
-        PictureAt(context.ids.FanPicId, FanPictureIndex(count, rich))));
+    fan->SetPicture(
+        context.pictures.Picture(PictureAt(context.ids.FanPicId, FanPictureIndex(count, rich))));
     const QSizeF size = FanSizeFor(count, rich);
-    fan->resize(Scaled(QRectF(QPointF(), size), Units{context.state.UnitX, context.state.UnitY})
-                    .size());
+    fan->resize(
+        Scaled(QRectF(QPointF(), size), Units{context.state.UnitX, context.state.UnitY}).size());
     fan->SetStretch(true);
     fan->raise();
     fan->show();

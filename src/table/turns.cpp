@@ -38,7 +38,8 @@ void PlayerVoice(TableContext &context, int view, const char *kind, int take) {
         return;
     const auto v = static_cast<std::size_t>(view);
     context.shell.PlayVoice(
-        VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take), view);
+        VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take),
+        view);
 }
 
 void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {
@@ -95,8 +96,8 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
     state.Player[v].IsLandlord = true;
     PlaceLandlordMark(context, view);
     if (view != 0) {
-        state.Player[v].CardCount = static_cast<std::int16_t>(
-            std::min<int>(state.Player[v].CardCount + 4, HandRoom));
+        state.Player[v].CardCount =
+            static_cast<std::int16_t>(std::min<int>(state.Player[v].CardCount + 4, HandRoom));
         ShowFan(context, view);
         ShowWord(context, view, LandlordWordEntry(view));
     } else {
@@ -115,7 +116,6 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
     }
     SortLocalHand(context, /*byGroups=*/false, /*wildsFirst=*/true);
 }
-
 
 void LocalTurn(TableContext &context, const Frame &frame) {
     TableState &state = context.state;

@@ -1,29 +1,16 @@
 // hall: a stand-in for the Quenmere hall that owns the hall socket and starts
 // the table client with a launch line.
 
+#include "common/termination_signals.h"
 #include "hall/hall_listener.h"
 #include "hall/hall_options.h"
 #include "hall/hall_window.h"
 #include "shell/hall_link.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -42,12 +29,9 @@ int main(int argc, char *argv[]) {
     }
     // SIGTERM and SIGINT only write a byte; the event loop then ends, and the
     // window closes the client it started.
-    if (pipe(signalPipe) != 0)
+    const auto signalWatch = drovash::tools::OnTerminationSignals([] { QCoreApplication::quit(); });
+    if (!signalWatch)
         return 1;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     drovash::hall::HallWindow window(*options, listener);
     window.show();
     window.Note(QStringLiteral("listening on ") + listener.Path());

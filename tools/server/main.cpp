@@ -1,27 +1,14 @@
 // kelvra-server: one local table of three seats for the Drovash client.
 
+#include "common/termination_signals.h"
 #include "server/server_options.h"
 #include "server/table_server.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTcpServer>
 
-#include <csignal>
 #include <cstdio>
 #include <iostream>
-#include <unistd.h>
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -47,14 +34,7 @@ int main(int argc, char *argv[]) {
     }
 
     // Signals only write a byte; the table is closed on the event loop.
-    if (pipe(signalPipe) != 0)
-        return 1;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = read(signalPipe[0], &byte, 1);
+    const auto signalWatch = drovash::tools::OnTerminationSignals([&] {
         server.CloseTable(QString::fromUtf16(u"服务器已关闭，牌桌结束。"));
         std::cout << "table closed" << std::endl;
         QCoreApplication::quit();
