@@ -17,14 +17,17 @@ void PictureBox::SetPicture(const QPixmap &picture) {
         setPixmap(picture);
 }
 
+// A picture control takes its own mouse events: handed on, they would reach
+// the table surface under it as well, which hides panels, plays the raised
+// cards on a right click and resets every hover face.
 void PictureBox::mousePressEvent(QMouseEvent *event) {
+    event->accept();
     Q_EMIT clicked(event->button());
-    QLabel::mousePressEvent(event);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {
+    event->accept();
     Q_EMIT mouseMoved();
-    QLabel::mouseMoveEvent(event);
 }
 
 } // namespace drovash

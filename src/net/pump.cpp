@@ -160,10 +160,8 @@ void Pump::PlayForTimedOutTurn() {
     const std::uint8_t cardId[] = {static_cast<std::uint8_t>(code >> 24)};
     const bool wild = ((code >> 16) & 0x0F) == 1;
     std::uint32_t block[1] = {0};
-    if (wild) {
-        const int wildRank = state_.WildCard >= 0 ? (state_.WildCard >> 8) & 0xFF : 0;
-        block[0] = WildBlock(code, wildRank);
-    }
+    if (wild)
+        block[0] = WildBlock(code, HandWildRank(state_));
     const Frame frame = BuildPlayFrame({.seat = seat,
                                         .kind = 1,
                                         .cardIds = cardId,

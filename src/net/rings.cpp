@@ -1,5 +1,7 @@
 #include "net/rings.h"
 
+#include <algorithm>
+
 namespace drovash {
 namespace {
 
@@ -59,5 +61,19 @@ bool Rings::TakeQueuedFrame(Frame &frame) {
 }
 
 void Rings::Clear() { RecvWrite = RecvRead = SendWrite = SendRead = 0; }
+
+void Rings::DropWholeFrames() {
+    const std::int32_t partial = UnreadBytes() % Frame32;
+    // RecvRead sits on a frame boundary and the ring holds whole frames, so
+    // the partial frame starts on a boundary too and does not wrap.
+    const std::int32_t start = (RecvWrite - partial + RingSize) % RingSize;
+    if (start != 0)
+        std::copy_n(RecvRing.begin() + start, partial, RecvRing.begin());
+    RecvRead = 0;
+    RecvWrite = partial;
+    SendWrite = SendRead = 0;
+}
+
+void Rings::DropReceived() { RecvWrite = RecvRead = 0; }
 
 } // namespace drovash

@@ -35,6 +35,13 @@ struct Rings {
     bool TakeQueuedFrame(Frame &frame);
 
     void Clear();
+    // Drops every whole unread frame but keeps the start of a frame that is
+    // still arriving, moved to the start of the ring, so the frames after it
+    // keep their boundaries. The send ring is emptied.
+    void DropWholeFrames();
+    // Empties the receive ring: what a dropped connection left half-sent
+    // must not be glued to the first bytes of the next connection.
+    void DropReceived();
 };
 
 } // namespace drovash

@@ -24,7 +24,6 @@ QString Indexed(const char *name, int index) {
 Hero::Hero(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("Hero"), pictures.Skin("hero"), QSize(550, 400), owner) {
     setWindowTitle(QStringLiteral("英雄榜"));
-    Draggable = true;
     Label1 = PanelLabel(QStringLiteral("Label1"), this, {48, 32}, Points);
     Label1->setText(QStringLiteral("局 数"));
     Num = PanelList(QStringLiteral("Num"), this, {QPoint(8, ListTop), ListSize}, Points);
@@ -68,8 +67,13 @@ void Hero::ScrollToNewest() {
     Follow(Num);
 }
 
+// Loading the board, its first showing, brings the newest hand into sight;
+// later showings keep the rows where the player left them.
 void Hero::showEvent(QShowEvent *event) {
-    ScrollToNewest();
+    if (!loaded_) {
+        loaded_ = true;
+        ScrollToNewest();
+    }
     SkinWindow::showEvent(event);
 }
 

@@ -43,6 +43,7 @@ private:
     void Replay(QListWidget *list);
 
     bool following_ = false;
+    bool loaded_ = false;
 };
 
 } // namespace drovash

@@ -246,6 +246,7 @@ void Table::Reconnect() {
     state.LoginFrame[FrameAt::SessionTag + 1] = state.SessionTag[1];
     state.GameStream = true;
     socket_->Close();
+    connection_->rings.DropReceived();
     ConnectToServer();
 }
 

@@ -21,6 +21,13 @@ int ViewOfSeat(int seatBit, int ownSeatBit) {
     return ((difference % 3) + 3) % 3;
 }
 
+void NoteWildCard(TableState &state, CardCode found) {
+    if (state.WildCard == kNoWildCard)
+        state.WildCard = found;
+}
+
+int HandWildRank(const TableState &state) { return WildRank(state.WildCard); }
+
 bool HandHasImage(const TableState &state, int index) {
     const PlayerSeat &local = state.Player[0];
     const int count = std::clamp<int>(local.CardCount, 0, HandRoom);

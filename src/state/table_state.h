@@ -111,7 +111,7 @@ struct TableState {
     std::array<double, Views> CoinChange{};
     bool LastPlaysViewable = false;
     bool RankOrderOn = true;
-    std::int32_t WildCard = -1; // code of a wild card of this hand, -1 when none
+    CardCode WildCard = kNoWildCard; // a wild card of this hand once one was seen
     HintState Hint;             // the hints of the local player's turn
 
     // Scale of the table surface.
@@ -147,6 +147,13 @@ std::uint8_t SeatIndex(int bit);
 
 // Where a seat is drawn relative to the local player: 0 bottom, 1 left, 2 right.
 int ViewOfSeat(int seatBit, int ownSeatBit);
+
+// The hand's wild card is learnt from the cards the local player sees (the
+// deal and the bottom cards); the new-hand reset forgets it.
+// `found` is what FindWildCard gave for those cards.
+void NoteWildCard(TableState &state, CardCode found);
+// The rank of this hand's wild cards; 0 while none was seen.
+int HandWildRank(const TableState &state);
 
 // Whether the local hand holds the card image `index`.
 bool HandHasImage(const TableState &state, int index);

@@ -44,7 +44,11 @@ void SaveHandRecord(classIniFile &file, int hand, const ScoreLists &lists) {
     if (hand == 0) {
         return;
     }
-    IniDocument document = file.Read();
+    // A file that exists but cannot be read must not be overwritten with this hand alone.
+    IniDocument document;
+    if (!file.ReadForEdit(document)) {
+        return;
+    }
     const QString section = Section(hand);
     for (int i = 0; i < kScoreLists; ++i) {
         const QStringList &list = lists[static_cast<std::size_t>(i)];

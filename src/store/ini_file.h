@@ -31,8 +31,6 @@ public:
     // The whole file, for callers that read or write many keys at once.
     IniDocument Read() const;
     void Write(const IniDocument &document);
-
-private:
     // Reads the file for an edit; false when it exists but cannot be read, so nothing is lost.
     bool ReadForEdit(IniDocument &document) const;
 };

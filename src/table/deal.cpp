@@ -45,6 +45,7 @@ void DealAnimation::Start(const Frame &frame, std::function<void()> done) {
     for (int k = 0; k < DealtCards && local.CardCount < HandRoom; ++k)
         local.Cards[static_cast<std::size_t>(local.CardCount++)].Code =
             ReadU32(frame, DealAt + 4 * static_cast<std::size_t>(k));
+    NoteWildCard(state, FindWildCard(ValidItems(local.Cards, local.CardCount)));
     form.ImgFaPai->SetPicture(context_.pictures.Picture(DealerPileId));
     form.ImgFaPai->show();
     form.raise();

@@ -56,41 +56,65 @@ int CardLeft(const TableContext &context, int centreX, int n, int k, double desi
         std::lround(RowLeft(centreX, n, k, designWidth, context.state.UnitX, imageWidth)));
 }
 
-void LayOutHand(TableContext &context) {
+namespace {
+
+PictureBox *HandImage(TableContext &context, int ctrl) {
+    return ctrl >= 0 && ctrl < CardImages ? context.form.cardImage0[static_cast<std::size_t>(ctrl)]
+                                          : nullptr;
+}
+
+} // namespace
+
+void LayOutHand(TableContext &context, bool keepRaised) {
     const PlayerSeat &local = context.state.Player[0];
-    auto &images = context.form.cardImage0;
     const int count = std::clamp<int>(local.CardCount, 0, HandRoom);
-    const int width = images[0]->width();
+    const int width = context.form.cardImage0[0]->width();
     for (int i = 0; i < count; ++i) {
-        PictureBox *card = images[static_cast<std::size_t>(i)];
-        card->move(CardLeft(context, local.HandX, count, i, 90, width), context.state.HandTop);
+        PictureBox *card = HandImage(context, local.Cards[static_cast<std::size_t>(i)].Ctrl);
+        if (!card)
+            continue;
+        const int top = keepRaised ? std::min<int>(card->y(), context.state.HandTop)
+                                   : context.state.HandTop;
+        card->move(CardLeft(context, local.HandX, count, i, 90, width), top);
         card->show();
         card->raise();
     }
 }
 
 void ShowSortedHand(TableContext &context, const HandOrder &order) {
-    auto &images = context.form.cardImage0;
     auto &cards = context.state.Player[0].Cards;
     const int count = std::clamp(order.count, 0, HandRoom);
-    std::array<int, HandRoom> oldTop{};
-    for (int i = 0; i < count; ++i) {
-        oldTop[static_cast<std::size_t>(i)] = images[static_cast<std::size_t>(i)]->y();
-        images[static_cast<std::size_t>(i)]->hide();
-    }
+    // After a play the items keep their images, so position i is shown by the
+    // image its item held before the sort, not by image i. Positions keep
+    // their images; the pictures and the raises move with the cards.
+    std::array<std::int16_t, HandRoom> placeImage{};
+    std::array<int, HandRoom> cardTop{};
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const auto from =
-            static_cast<std::size_t>(std::clamp<int>(order.from[at], 0, HandRoom - 1));
-        cards[at].Ctrl = static_cast<std::int16_t>(i);
-        if (from != at && !DrawCard(context, 0, i, CardPictureIndex(cards[at].Code)))
-            return;
-        images[at]->move(images[at]->x(), oldTop[from]);
+        const auto from = static_cast<std::size_t>(std::clamp<int>(order.from[at], 0, count - 1));
+        placeImage[from] = cards[at].Ctrl;
+        PictureBox *card = HandImage(context, cards[at].Ctrl);
+        cardTop[at] = card ? card->y() : context.state.HandTop;
     }
+    for (int i = 0; i < count; ++i)
+        if (PictureBox *card = HandImage(context, placeImage[static_cast<std::size_t>(i)]))
+            card->hide();
     for (int i = 0; i < count; ++i) {
-        images[static_cast<std::size_t>(i)]->raise();
-        images[static_cast<std::size_t>(i)]->show();
+        const auto at = static_cast<std::size_t>(i);
+        const bool moved = cards[at].Ctrl != placeImage[at];
+        cards[at].Ctrl = placeImage[at];
+        PictureBox *card = HandImage(context, cards[at].Ctrl);
+        if (!card)
+            continue;
+        if (moved && !DrawCard(context, 0, cards[at].Ctrl, CardPictureIndex(cards[at].Code)))
+            return;
+        card->move(card->x(), cardTop[at]);
     }
+    for (int i = 0; i < count; ++i)
+        if (PictureBox *card = HandImage(context, placeImage[static_cast<std::size_t>(i)])) {
+            card->raise();
+            card->show();
+        }
 }
 
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst) {

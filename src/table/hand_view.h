@@ -30,8 +30,9 @@ bool DrawCard(TableContext &context, int kind, int slot, int p);
 int CardLeft(const TableContext &context, int centreX, int n, int k, double designWidth,
              int imageWidth);
 
-// Puts the local hand's images in one row at their resting top, in hand order.
-void LayOutHand(TableContext &context);
+// Puts the local hand's images in one row in hand order, at their resting
+// top; with keepRaised, cards the player raised stay raised.
+void LayOutHand(TableContext &context, bool keepRaised);
 
 // After a sort of the local hand: every position shows its new card, keeps
 // the raise of the card it now shows, and the row is stacked left to right.

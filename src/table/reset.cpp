@@ -35,7 +35,7 @@ void ClearHands(TableState &state) {
 
 void ClearHandBookkeeping(TableState &state) {
     state.SeatInfoCount = 0;
-    state.WildCard = -1;
+    state.WildCard = kNoWildCard;
     state.EmptiedView = -1;
     state.InHand = false;
 }
@@ -63,8 +63,9 @@ void ResetTableState(TableState &state) {
 void ResetTable(TableContext &context) {
     MainForm &form = context.form;
     const Units units{context.state.UnitX, context.state.UnitY};
-    form.Speak[0]->hide();
+    // The word pictures in use are those of the two opponents' views.
     form.Speak[1]->hide();
+    form.Speak[2]->hide();
     ResetTableState(context.state);
     form.ImgWin->SetStretch(units.Small());
     form.ImgWin->hide();
@@ -104,7 +105,7 @@ void ClearSeats(TableState &state) {
 void ClearSeatsAndQueues(TableState &state, Rings &rings) {
     ClearHands(state);
     state.SeatInfoCount = 0;
-    rings.Clear();
+    rings.DropWholeFrames();
     ClearHandBookkeeping(state);
 }
 

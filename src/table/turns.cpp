@@ -93,6 +93,7 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
         form.imgDipai[c]->SetPicture(context.pictures.Picture(
             PictureAt(context.ids.CardPicId, CardPictureIndex(bottom[c]))));
     }
+    NoteWildCard(state, FindWildCard(bottom));
     state.Player[v].IsLandlord = true;
     PlaceLandlordMark(context, view);
     if (view != 0) {
@@ -112,7 +113,7 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
             form.cardImage0[static_cast<std::size_t>(first + c)]->move(
                 form.cardImage0[static_cast<std::size_t>(first + c)]->x(), state.HandTop);
         }
-        LayOutHand(context);
+        LayOutHand(context, /*keepRaised=*/true);
     }
     SortLocalHand(context, /*byGroups=*/false, /*wildsFirst=*/true);
 }

@@ -39,7 +39,7 @@ struct HandFixture : HandlerFixture {
             local.Cards[static_cast<std::size_t>(i)] = {code, static_cast<std::int16_t>(i)};
             DrawCard(context, 0, i, CardPictureIndex(code));
         }
-        LayOutHand(context);
+        LayOutHand(context, /*keepRaised=*/false);
     }
 
     void Raise(std::initializer_list<int> positions) {

@@ -1,3 +1,4 @@
+#include "actions/selection.h"
 #include "display/picture_box.h"
 #include "hand_fixture.h"
 #include "table/turns.h"
@@ -87,6 +88,22 @@ TEST(Bidding, ALocalLandlordTakesTheBottomCardsAndResorts) {
     EXPECT_EQ(f.form.imgDizhu->pos(), QPoint(130, 610));
     EXPECT_EQ(f.form.lblDifen->text(), u"30"_qs);
     EXPECT_FALSE(f.form.imgDipai[0]->pixmap().isNull());
+}
+
+TEST(Bidding, CardsRaisedDuringTheBiddingStayRaisedWhenWeTakeTheBottom) {
+    HandFixture f;
+    f.Deal({Card(5, 1, 1), Card(7, 2, 2), Card(9, 4, 3)});
+    f.Raise({1});
+    Frame frame = Bidding(1, 2, 30);
+    for (std::size_t c = 0; c < 4; ++c)
+        WriteU32(frame, 16 + 4 * c, Card(10 + static_cast<int>(c), 1, 10 + static_cast<int>(c)));
+    HandleBidding(f.context, frame);
+    const PlayerSeat &local = f.state.Player[0];
+    ASSERT_EQ(local.CardCount, 7);
+    for (int i = 0; i < local.CardCount; ++i) {
+        const CardSlot &slot = local.Cards[static_cast<std::size_t>(i)];
+        EXPECT_EQ(IsRaised(f.context, slot.Ctrl), slot.Code == Card(7, 2, 2)) << "position " << i;
+    }
 }
 
 TEST(Bidding, AnOpponentLandlordsFanGrowsByFour) {

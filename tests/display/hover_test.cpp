@@ -4,6 +4,7 @@
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
+#include "support/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ struct HoverFixture {
     }
     qint64 Face(PictureBox *box) const { return box->pixmap().cacheKey(); }
     qint64 Picture(int id) { return pictures.Picture(id).cacheKey(); }
-    // The pointer moving over a control, as the control reports it.
-    void MoveOver(PictureBox *box) { Q_EMIT box->mouseMoved(); }
+    void MoveOver(PictureBox *box) { testing::MouseMoveOver(box); }
 };
 
 TEST(Hover, TheStartButtonTakesTheRedContinueFaceAndRestsOnContinue) {
@@ -44,15 +44,15 @@ TEST(Hover, TheStartButtonTakesTheRedContinueFaceAndRestsOnContinue) {
 
 TEST(Hover, NeighboursKeepTheirHoverFacesUntilASurfaceIsCrossed) {
     HoverFixture f;
-    f.hover.AnNiuMouseMove(3);
-    f.hover.AnNiuMouseMove(4);
-    f.hover.OperationMouseMove(5);
-    f.hover.BidMouseMove(3);
+    f.MoveOver(f.form.AnNiu[3]);
+    f.MoveOver(f.form.AnNiu[4]);
+    f.MoveOver(f.form.Operation[5]);
+    f.MoveOver(f.form.btnJiaofen[3]);
     EXPECT_EQ(f.Face(f.form.AnNiu[3]), f.Picture(f.ids.AnNiuPicId[9]));
     EXPECT_EQ(f.Face(f.form.AnNiu[4]), f.Picture(f.ids.AnNiuPicId[11]));
     EXPECT_EQ(f.Face(f.form.Operation[5]), f.Picture(f.ids.OperationPicId[14]));
     EXPECT_EQ(f.Face(f.form.btnJiaofen[3]), f.Picture(f.ids.OperationPicId[7]));
-    f.hover.ResetButtons();
+    f.MoveOver(f.form.Pic1);
     EXPECT_EQ(f.Face(f.form.AnNiu[3]), f.Picture(f.ids.AnNiuPicId[8]));
     EXPECT_EQ(f.Face(f.form.Operation[5]), f.Picture(f.ids.OperationPicId[13]));
     EXPECT_EQ(f.Face(f.form.btnJiaofen[3]), f.Picture(f.ids.OperationPicId[6]));
@@ -61,12 +61,12 @@ TEST(Hover, NeighboursKeepTheirHoverFacesUntilASurfaceIsCrossed) {
 
 TEST(Hover, AFlaggedButtonIsNotRepaintedAndResetLooksOnlyAtFlags) {
     HoverFixture f;
-    f.hover.AnNiuMouseMove(1);
+    f.MoveOver(f.form.AnNiu[1]);
     f.form.AnNiu[1]->SetPicture(f.pictures.Picture(f.ids.AnNiuPicId[2])); // the chat blink
-    f.hover.AnNiuMouseMove(1);
+    f.MoveOver(f.form.AnNiu[1]);
     EXPECT_EQ(f.Face(f.form.AnNiu[1]), f.Picture(f.ids.AnNiuPicId[2]));
     f.form.AnNiu[5]->SetPicture(f.pictures.Picture(f.ids.AnNiuPicId[0]));
-    f.hover.ResetButtons();
+    f.MoveOver(f.form.Pic1);
     EXPECT_EQ(f.Face(f.form.AnNiu[5]), f.Picture(f.ids.AnNiuPicId[0])) << "not hovered: untouched";
 }
 
@@ -74,7 +74,7 @@ TEST(Hover, LinksLightUpAndTheLocationPanelPutsThemBack) {
     HoverFixture f;
     f.MoveOver(f.form.imgword2);
     EXPECT_EQ(f.Face(f.form.imgword2), f.Picture(519));
-    f.hover.ResetButtons();
+    f.MoveOver(f.form.Pic1);
     EXPECT_TRUE(f.hover.Word2Hover) << "the table surface leaves the links alone";
     f.MoveOver(f.form.imgLocation);
     EXPECT_EQ(f.Face(f.form.imgword2), f.Picture(517));

@@ -4,6 +4,7 @@
 #include "support/wait.h"
 
 #include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ TEST(HallOptionsParsing, RefusesWhatTheClientCouldNotRead) {
         EXPECT_FALSE(ParseHallOptions(bad, error)) << bad.join(' ').toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(HallProgram, HelpPrintsTheUsageAndSucceedsWithoutADisplay) {
+    QProcess hall;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    hall.setProcessEnvironment(environment);
+    hall.start(HALL_PATH, {"--help"});
+    ASSERT_TRUE(hall.waitForFinished(5000));
+    EXPECT_EQ(hall.exitCode(), 0);
+    EXPECT_TRUE(hall.readAllStandardOutput().startsWith("usage: hall"));
 }
 
 TEST(HallSocket, HearsRecordsAndPostsToTheTable) {

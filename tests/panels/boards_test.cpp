@@ -1,6 +1,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "panels/chu_pai.h"
+#include "panels/hero.h"
 #include "panels/score.h"
 
 #include <QApplication>
@@ -86,6 +87,17 @@ TEST(Score, ALeftPressOnTheBoardDragsIt) {
     SendMouse(score, QEvent::MouseButtonRelease, {280, 45}, Qt::NoButton);
     SendMouse(score, QEvent::MouseMove, {300, 100}, Qt::NoButton);
     EXPECT_EQ(score.pos(), QPoint(130, 140)) << "the board stays once released";
+}
+
+TEST(Hero, ALeftPressOnTheBoardLeavesItWhereItIs) {
+    PictureCache pictures;
+    Hero hero(pictures);
+    hero.move(100, 100);
+    hero.show();
+    SendMouse(hero, QEvent::MouseButtonPress, {250, 5}, Qt::LeftButton);
+    SendMouse(hero, QEvent::MouseMove, {280, 45}, Qt::LeftButton);
+    SendMouse(hero, QEvent::MouseButtonRelease, {280, 45}, Qt::NoButton);
+    EXPECT_EQ(hero.pos(), QPoint(100, 100)) << "only the score board is dragged";
 }
 
 TEST(ChuPai, ItsCloseLabelHidesTheNotice) {

@@ -64,15 +64,19 @@ TEST(Hero, ScrollingOneListScrollsTheOthers) {
         EXPECT_EQ(list->verticalScrollBar()->value(), 7) << list->objectName().toStdString();
 }
 
-TEST(Hero, OpeningTheBoardBringsTheNewestHandIntoSight) {
+// Loading the board scrolls the newest hand into sight; later openings keep
+// the rows where the player left them.
+TEST(Hero, LoadingTheBoardBringsTheNewestHandIntoSight) {
     HeroFixture f(60);
-    f.hero.hide();
-    f.hero.Num->scrollToTop();
-    f.hero.show();
     const int top = f.hero.Num->verticalScrollBar()->value();
     EXPECT_GT(top, 0);
     EXPECT_EQ(f.hero.Num->verticalScrollBar()->maximum(), top);
     EXPECT_EQ(f.hero.Grade[2]->verticalScrollBar()->value(), top);
+    f.hero.hide();
+    f.hero.Num->verticalScrollBar()->setValue(3);
+    f.hero.show();
+    for (QListWidget *list : f.Lists())
+        EXPECT_EQ(list->verticalScrollBar()->value(), 3) << list->objectName().toStdString();
 }
 
 // A user's double click: a click, then the second press that makes it double.

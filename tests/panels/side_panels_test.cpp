@@ -6,6 +6,7 @@
 #include "panels/information.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
+#include "support/mouse.h"
 #include "state/table_state.h"
 #include "store/ini_file.h"
 
@@ -42,14 +43,14 @@ const PlaceCase PlaceCases[] = {
     {"RightPlayerOnASmallScreenAsOnALargeOne", 2, true, {110 + 682, 70 + 84}},
 };
 
-class PlayerCardPlaceTest : public testing::TestWithParam<PlaceCase> {};
+class PlayerCardPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlayerCardPlaceTest, SitsBesideThePlaceOfThePlayer) {
     const PlaceCase &c = GetParam();
     EXPECT_EQ(PlayerCardPlace(c.index, Window, Surface, c.smallScreen), c.place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlayerCardPlaceTest, testing::ValuesIn(PlaceCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerCardPlaceTest, ::testing::ValuesIn(PlaceCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PlayerCardValues, ShowTheProfileRowByRow) {
@@ -94,7 +95,7 @@ TEST(AvatarHover, RestingOnTheRightPlayerShowsTheirCardTwoThirdsAcross) {
     PanelsFixture f;
     f.state.Profile[2].NickName = QStringLiteral("right");
     f.state.Profile[2].Wins = 8;
-    Q_EMIT f.form.Tou[2]->mouseMoved();
+    testing::MouseMoveOver(f.form.Tou[2]);
     Information &card = f.panels.information();
     ASSERT_TRUE(card.isVisible());
     const QPoint surface = f.Surface();
@@ -106,7 +107,7 @@ TEST(AvatarHover, RestingOnTheRightPlayerShowsTheirCardTwoThirdsAcross) {
 
 TEST(AvatarHover, AnEmptySeatShowsNothing) {
     PanelsFixture f;
-    Q_EMIT f.form.Tou[1]->mouseMoved();
+    testing::MouseMoveOver(f.form.Tou[1]);
     EXPECT_FALSE(f.panels.information().isVisible());
 }
 
@@ -114,9 +115,9 @@ TEST(AvatarHover, ACardAlreadyShowingStaysWhereItIs) {
     PanelsFixture f;
     f.state.Profile[1].NickName = QStringLiteral("left");
     f.state.Profile[2].NickName = QStringLiteral("right");
-    Q_EMIT f.form.Tou[1]->mouseMoved();
+    testing::MouseMoveOver(f.form.Tou[1]);
     const QPoint first = f.panels.information().pos();
-    Q_EMIT f.form.Tou[2]->mouseMoved();
+    testing::MouseMoveOver(f.form.Tou[2]);
     EXPECT_EQ(f.panels.information().pos(), first);
     EXPECT_EQ(f.panels.information().Inf[0]->text(), QStringLiteral("left"));
 }

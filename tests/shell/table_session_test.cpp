@@ -41,6 +41,16 @@ struct SessionFixture : TableFixture {
         TickUntil([&] { return table->state.LoginOk; });
         table->state.Player[0].Seat = 2;
     }
+
+    // The server drops the connection during a hand; the table connects
+    // again and sends its reconnect login.
+    void DropAndReconnect() {
+        server.Drop();
+        TickUntil([&] { return table->frmReconnect().Loaded(); });
+        table->frmReconnect().TimerReconnect.Fire();
+        table->frmReconnect().TimerCount.Fire();
+        TickUntil([&] { return server.Accepted() == 2 && server.Frames().size() == 1; });
+    }
 };
 
 TEST(TableSession, AnAdmittedLoginTellsTheHallAndKeepsTheSessionAlive) {
@@ -112,6 +122,27 @@ TEST(TableSession, ADropDuringAHandReconnectsWithTheLastTag) {
     EXPECT_TRUE(f.table->state.TaskOn[5]) << "the connection is watched again";
 }
 
+// The piece of a frame the dropped connection left behind must not be glued
+// to the first bytes of the new connection.
+TEST(TableSession, AFrameCutOffByADropIsForgottenOnTheNewConnection) {
+    for (int held : {0, 100, 272 + 100}) {
+        SCOPED_TRACE(held);
+        SessionFixture f;
+        f.Admit();
+        f.server.Send(testing::DealFrame());
+        ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
+        const Frame ignored = ServerFrame(99, 0, 0x51);
+        const QByteArray one(reinterpret_cast<const char *>(ignored.data()), FrameSize);
+        f.server.SendRaw((one + one).left(held));
+        f.Ticks(4);
+        f.DropAndReconnect();
+        ASSERT_EQ(f.server.Frames().size(), 1u);
+        f.server.Send(ServerFrame(29, 1, 0x90));
+        EXPECT_TRUE(f.TickUntil([&] { return f.table->state.LoginOk; }));
+        EXPECT_TRUE(f.table->state.Reconnected);
+    }
+}
+
 TEST(TableSession, AReconnectThatNeverSucceedsGivesUp) {
     SessionFixture f;
     f.Admit();
@@ -150,6 +181,54 @@ TEST(TableSession, FramesAfterTheDealAreHandledOnceTheCardsLanded) {
     f.server.Send(firstBidder);
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.MyBidTurn; }, 50));
+}
+
+} // namespace
+} // namespace drovash
+
+namespace drovash {
+namespace {
+
+Frame DealOf(int wildRank) {
+    Frame frame{};
+    frame[3] = 1;
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        // Ranks 6..13 of suits 2 and 4, and the wild rank's card of suit 1 last.
+        const std::uint32_t rank = k == 15 ? static_cast<std::uint32_t>(wildRank) : 6 + k % 8;
+        const std::uint32_t suit = k == 15 ? 1 : (k < 8 ? 2 : 4);
+        const std::uint32_t wild = k == 15 ? 0x10000 : 0;
+        WriteU32(frame, 16 + 4 * k, ((k + 0x30) << 24) | wild | (rank << 8) | suit);
+    }
+    return frame;
+}
+
+// A time-out on a lead plays the last card; a wild card goes out standing for
+// its own rank, as it would when played by hand, also after a fresh deal.
+TEST(TableSession, AWildCardPlayedAtTimeOutStandsForItsOwnRank) {
+    SessionFixture f;
+    f.Admit();
+    f.table->state.TurnTime = 1;
+    f.server.Send(DealOf(4));
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.InHand && f.table->state.DealDone; }));
+    f.server.Send(DealOf(5)); // dealt again over the held cards: a fresh hand
+    ASSERT_TRUE(f.TickUntil([&] {
+        const TableState &state = f.table->state;
+        return state.DealDone && (state.Player[0].Cards[15].Code & 0xFFFF) == 0x0501u;
+    }));
+
+    Frame lead{};
+    lead[3] = 6;
+    lead[11] = 2; // our seat plays next
+    lead[15] = 1; // a new round
+    f.server.Send(lead);
+    ASSERT_TRUE(f.TickUntil([&] { return f.table->state.MyPlayTurn; }));
+    ASSERT_TRUE(f.TickUntil([&] {
+        return !f.server.Frames().empty() && f.server.Frames().back()[3] == 7;
+    }));
+    const Frame played = f.server.Frames().back();
+    EXPECT_EQ(played[16], 1);
+    EXPECT_EQ(played[20], 0x3F);
+    EXPECT_EQ(ReadU32(played, 40), 0x3F010551u) << "acts as 5, the rank it carries";
 }
 
 } // namespace

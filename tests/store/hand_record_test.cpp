@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <vector>
 
 namespace drovash {
@@ -108,6 +113,39 @@ TEST_F(HandRecordTest, LoadingStopsAtTheFirstCountThatIsNotALineCount) {
         EXPECT_EQ(shown[2].size(), c.loads ? 0 : 4);
         EXPECT_EQ(shown[3], Lists(4)[3]);
     }
+}
+
+// Runs `work` where file permissions hold: in a child without root's rights
+// when the tests run as root. The child's exit code is work's answer.
+bool RunUnprivileged(const std::function<bool()> &work) {
+    if (geteuid() != 0)
+        return work();
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0)
+            _exit(2);
+        _exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(HandRecordTest, AFileThatCannotBeReadIsLeftAsItWas) {
+    const QByteArray earlier = "[juNum:1]\r\ncount( 0 )=1\r\ncount( 0 )( 0 )=kept\r\n";
+    WriteBytes(earlier);
+    // Write-only for everybody: the save can open it for writing but not read it first.
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(ini.INIFileName).constData(), 0222), 0);
+    EXPECT_TRUE(RunUnprivileged([this, size = earlier.size()] {
+        SaveHandRecord(ini, 2, Lists(1));
+        struct stat info {};
+        return stat(QFile::encodeName(ini.INIFileName).constData(), &info) == 0 &&
+               info.st_size == size;
+    }));
+    ASSERT_EQ(chmod(QFile::encodeName(ini.INIFileName).constData(), 0644), 0);
+    EXPECT_EQ(Bytes(), earlier);
 }
 
 TEST(HandRecordFile, LivesInTheGivenFolder) {

@@ -1,7 +1,11 @@
+#include "display/picture_box.h"
 #include "table/reset.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace drovash {
 namespace {
@@ -32,7 +36,12 @@ TEST(ResetTable, ClearsTheHandsPlaysAndFlags) {
     f.state.InHand = true;
     f.state.SeatInfoCount = 4;
     f.state.Player[1].UserId = u"bob"_qs;
+    f.form.show();
+    for (int v : {1, 2})
+        f.form.Speak[static_cast<std::size_t>(v)]->show();
     ResetTable(f.context);
+    EXPECT_FALSE(f.form.Speak[1]->isVisible()) << "the left player's word";
+    EXPECT_FALSE(f.form.Speak[2]->isVisible()) << "the right player's word";
     ClearSeats(f.state);
     const TableState once = f.state;
     EXPECT_EQ(f.state.BaseScore, 0);
@@ -45,7 +54,7 @@ TEST(ResetTable, ClearsTheHandsPlaysAndFlags) {
     EXPECT_EQ(f.state.Player[2].CardCount, 0);
     EXPECT_FALSE(f.state.Player[1].IsLandlord);
     EXPECT_EQ(f.state.CoinChange[0], 0);
-    EXPECT_EQ(f.state.WildCard, -1);
+    EXPECT_EQ(f.state.WildCard, kNoWildCard);
     EXPECT_EQ(f.state.EmptiedView, -1);
     EXPECT_FALSE(f.state.InHand);
     EXPECT_EQ(f.state.SeatInfoCount, 0);
@@ -58,18 +67,43 @@ TEST(ResetTable, ClearsTheHandsPlaysAndFlags) {
     EXPECT_EQ(f.state.WildCard, once.WildCard);
 }
 
-TEST(ClearSeatsAndQueues, DropsTheFramesOfTheOldHand) {
-    HandlerFixture f;
-    f.socket.DataArrival = [&](QByteArrayView bytes) { f.connection.DataArrival(bytes); };
-    f.socket.Deliver(QByteArray(300, '\1'));
-    f.connection.SendCommand(CommandFrame(7));
-    ClearSeatsAndQueues(f.state, f.connection.rings);
-    EXPECT_EQ(f.connection.rings.UnreadBytes(), 0);
-    EXPECT_EQ(f.connection.rings.QueuedBytes(), 0);
-    f.socket.Deliver(QByteArray(272, '\2'));
-    Frame frame;
-    ASSERT_TRUE(f.connection.rings.TakeFrame(frame));
-    EXPECT_EQ(frame[0], 2) << "new bytes start on the frame grid again";
+// Whole frames of the old hand go; a frame still arriving keeps its bytes, so
+// it and every frame after it come out whole.
+TEST(ClearSeatsAndQueues, DropsWholeFramesAndKeepsTheFrameStillArriving) {
+    const auto numbered = [](std::uint8_t n) {
+        Frame frame = CommandFrame(n);
+        frame.fill(n);
+        return QByteArray(reinterpret_cast<const char *>(frame.data()), FrameSize);
+    };
+    struct Case {
+        const char *name;
+        int held; // bytes unread when the reset comes
+        std::vector<int> taken;
+    };
+    for (const Case &c : {Case{"nothing held", 0, {2, 3}}, Case{"part of a frame", 100, {2, 3}},
+                          Case{"a frame and a part", 272 + 100, {2, 3}}}) {
+        SCOPED_TRACE(c.name);
+        HandlerFixture f;
+        f.socket.DataArrival = [&](QByteArrayView bytes) { f.connection.DataArrival(bytes); };
+        const QByteArray stream = c.held > 272 ? numbered(1) + numbered(2) : numbered(2);
+        f.socket.Deliver(stream.left(c.held));
+        f.connection.SendCommand(CommandFrame(7));
+
+        ClearSeatsAndQueues(f.state, f.connection.rings);
+        EXPECT_EQ(f.connection.rings.QueuedBytes(), 0);
+
+        f.socket.Deliver(stream.mid(c.held) + numbered(3));
+        std::vector<int> taken;
+        Frame frame;
+        while (f.connection.rings.TakeFrame(frame)) {
+            EXPECT_TRUE(std::all_of(frame.begin(), frame.end(),
+                                    [&](std::uint8_t b) { return b == frame[0]; }))
+                << "frame " << int(frame[0]) << " came out torn";
+            taken.push_back(frame[0]);
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(f.connection.rings.UnreadBytes(), 0);
+    }
 }
 
 } // namespace

@@ -17,6 +17,10 @@ QString RandomToken() {
 
 std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QString &error) {
     HallOptions options;
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        options.help = true;
+        return options;
+    }
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &name = arguments[i];
         if (name == QLatin1String("--zero-turn-time")) {

@@ -21,9 +21,11 @@ struct HallOptions {
     bool zeroTurnTime = false; // also forced on by a title other than the default
     QString client;            // the client program; default: drovash beside the hall
     bool launchAtStart = false;
+    bool help = false; // --help: print the usage and stop
 };
 
-// nullopt with `error` set on an unknown option or a bad value.
+// nullopt with `error` set on an unknown option or a bad value. --help
+// anywhere asks for the usage alone.
 std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QString &error);
 
 // Thirteen fields, each followed by "$". The client keeps a hall title other

@@ -13,14 +13,23 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    // The command line is read before the window system is reached, so that
+    // --help and refusals work without a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QString error;
-    const auto options = drovash::hall::ParseHallOptions(app.arguments().mid(1), error);
+    const auto options = drovash::hall::ParseHallOptions(arguments, error);
     if (!options) {
         std::fprintf(stderr, "hall: %s\n%s", error.toLocal8Bit().constData(),
                      drovash::hall::kHallUsage);
         return 2;
     }
+    if (options->help) {
+        std::fputs(drovash::hall::kHallUsage, stdout);
+        return 0;
+    }
+    QApplication app(argc, argv);
     drovash::hall::HallListener listener;
     if (!listener.Listen(drovash::HallSocketDir(), options->title)) {
         std::fprintf(stderr, "hall: cannot listen on the hall socket %s\n",

@@ -19,6 +19,10 @@ int main(int argc, char *argv[]) {
                   << drovash::server::kServerUsage;
         return 2;
     }
+    if (options->help) {
+        std::cout << drovash::server::kServerUsage;
+        return 0;
+    }
     drovash::server::TableServer server(options->table);
     server.LogLine = [&](const std::string &line) {
         std::cout << line << std::endl;

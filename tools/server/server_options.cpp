@@ -13,6 +13,10 @@ std::optional<qlonglong> Number(const QString &text, qlonglong low, qlonglong hi
 
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error) {
     ServerOptions options;
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        options.help = true;
+        return options;
+    }
     bool listening = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &name = arguments[i];

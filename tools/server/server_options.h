@@ -14,10 +14,11 @@ struct ServerOptions {
     QHostAddress host = QHostAddress::LocalHost;
     std::uint16_t port = 0;
     TableOptions table;
+    bool help = false; // --help: print the usage and stop
 };
 
 // Reads the arguments after the program name; nullopt with `error` set when
-// one is unknown or out of range.
+// one is unknown or out of range. --help anywhere asks for the usage alone.
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error);
 
 inline constexpr const char *kServerUsage =
