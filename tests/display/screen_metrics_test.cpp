@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"Exact", {1024, 768}, {0, 0, 1024, 768}, {0, 0, 1024, 768}, 1.0f},
         ScreenCase{"JustTaller", {1024, 769}, {0, 0, 1024, 796}, {0, 20, 1024, 768}, 1.0f},
         ScreenCase{"Small", {800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}, 0.78125f},
-        ScreenCase{"Narrow", {1000, 1024}, {0, 0, 1000, 796}, {0, 20, 1000, 768}, 0.78125f}),
+        ScreenCase{"Narrow", {1000, 1024}, {0, 0, 1000, 796}, {100, 104, 800, 600}, 0.78125f},
+        ScreenCase{"WideLaptop", {1280, 720}, {0, 0, 1040, 720}, {120, 60, 800, 600}, 0.78125f},
+        ScreenCase{"Netbook", {1024, 600}, {0, 0, 1024, 600}, {112, 0, 800, 600}, 0.78125f},
+        ScreenCase{"Laptop", {1366, 768}, {0, 0, 1040, 768}, {8, 0, 1024, 768}, 1.0f}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace
