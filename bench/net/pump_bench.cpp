@@ -1,9 +1,8 @@
 // An idle pump tick: connected, nothing queued, nothing arriving, no countdown.
 
 #include "net/connection.h"
+#include "net/hall.h"
 #include "net/pump.h"
-#include "net/pump_host.h"
-#include "state/clock.h"
 #include "state/table_state.h"
 #include "support/allocation_counter.h"
 
@@ -12,16 +11,26 @@
 namespace drovash {
 namespace {
 
+// A hall that is always there and hears nothing.
+struct QuietHall final : Hall {
+    bool FindHall() override { return true; }
+    void PostToHall(std::uint32_t) override {}
+    void RestoreHall() override {}
+    void MinimizeHall() override {}
+};
+
 // A connected pump over an in-memory socket.
 struct BenchPump {
     TableState state;
     MemorySocket socket;
     FrameLogFile log;
-    SteadyClock clock;
-    PumpHost host;
+    QuietHall hall;
     Connection connection{state, socket, log};
-    Pump pump{state, connection, clock, host};
-    BenchPump() { socket.state = SocketState::Connected; }
+    Pump pump{state, connection, hall, /*manualTimer=*/true};
+    BenchPump() {
+        socket.state = SocketState::Connected;
+        pump.DispatchFrame = [](const Frame &) {};
+    }
 };
 
 void IdlePumpTick(benchmark::State &bench) {

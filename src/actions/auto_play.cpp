@@ -1,15 +1,18 @@
 #include "actions/auto_play.h"
 
+#include "display/dialogs.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
+#include "net/hall.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 
 #include <QLabel>
 
@@ -19,8 +22,7 @@ void MarkLocalPass(TableContext &context) {
     TableState &state = context.state;
     state.TaskOn[Task::PlayCountdown] = false;
     state.PlayOpen = false;
-    context.form.Number->hide();
-    context.form.Time_Img->hide();
+    context.turnClock.Hide();
     for (int j = 0; j < 3; ++j) {
         PictureBox *button = context.form.Operation[static_cast<std::size_t>(j)];
         button->hide();
@@ -47,7 +49,15 @@ void ShowAutoPlayedCard(TableContext &context, int handIndex) {
     card->raise();
     state.ShownPlay[0][0] = static_cast<std::int16_t>(e);
     state.ShownPlay[0][HandRoom] = 1;
-    context.shell.PlayEffect(QStringLiteral("sys070.wav"));
+    PlayEffect(context, QStringLiteral("sys070.wav"));
+}
+
+void HideAway(TableContext &context) {
+    if (context.state.AutoPlayInView)
+        return;
+    context.dialogs.HideSideWindows();
+    context.form.showMinimized();
+    context.hall.MinimizeHall();
 }
 
 } // namespace drovash

@@ -9,5 +9,8 @@ struct TableContext;
 void MarkLocalPass(TableContext &context);
 // The hand's card at `handIndex` goes into the player's play row as a single.
 void ShowAutoPlayedCard(TableContext &context, int handIndex);
+// Automatic play took over: the table and the side windows go out of sight
+// and the hall stays minimised (not on a table that plays in view).
+void HideAway(TableContext &context);
 
 } // namespace drovash

@@ -3,11 +3,12 @@
 #include "actions/play_commands.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 #include "table/turns.h"
 
 #include <QLabel>
@@ -42,14 +43,13 @@ void BidClick(TableContext &context, int button) {
     if (!state.LoginOk || button < 0 || button > 3)
         return;
     state.MyBidTurn = false;
-    context.form.Number->hide();
-    context.form.Time_Img->hide();
+    context.turnClock.Hide();
     state.TaskOn[Task::BidCountdown] = false;
     state.TaskTicks[Task::BidCountdown] = 0;
     const int take = RandomTake(2);
     const Frame frame = BuildBidOf(button, state.Player[0].Seat, state.VoiceOn, take);
     if (state.VoiceOn)
-        context.shell.PlayVoice(VoiceFileName(SeatIndex(state.Player[0].Seat) + 1,
+        PlayVoice(context, VoiceFileName(SeatIndex(state.Player[0].Seat) + 1,
                                               state.Profile[0].Male,
                                               BidButtons[button].voiceTag, take),
                                 0);

@@ -1,11 +1,13 @@
 #include "actions/play_commands.h"
 
 #include "actions/selection.h"
+#include "display/dialogs.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
 #include "rules/beating.h"
@@ -14,7 +16,7 @@
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 #include "table/turns.h"
 
 #include <QLabel>
@@ -48,8 +50,7 @@ std::span<const HandItem> HandItems(const TableState &state) {
 void EndTurnDisplay(TableContext &context) {
     TableState &state = context.state;
     state.TaskOn[Task::PlayCountdown] = false;
-    context.form.Number->hide();
-    context.form.Time_Img->hide();
+    context.turnClock.Hide();
     state.PlayOpen = false;
     for (int j = 0; j < 3; ++j)
         context.form.Operation[static_cast<std::size_t>(j)]->hide();
@@ -71,7 +72,7 @@ void SendPass(TableContext &context) {
 void Hint(TableContext &context) {
     TableState &state = context.state;
     LowerRow(context);
-    context.shell.PlayEffect(QStringLiteral("sys110.wav"));
+    PlayEffect(context, QStringLiteral("sys110.wav"));
     const auto hand = HandItems(state);
     if (state.LastPlayKind == 0) {
         const HandMask raise = LeadHint(hand, state.Hint);
@@ -97,12 +98,12 @@ void Hint(TableContext &context) {
     RestoreAndDisablePlayButtons(context);
     LowerRow(context);
     SendPass(context);
-    context.shell.HideIllegalPlayNotice();
+    context.dialogs.HideIllegalPlayNotice();
 }
 
 void Pass(TableContext &context) {
     TableState &state = context.state;
-    context.shell.PlayEffect(QStringLiteral("sys080.wav"));
+    PlayEffect(context, QStringLiteral("sys080.wav"));
     if (state.LastPlayKind == 0)
         return; // a lead cannot be passed
     EndTurnDisplay(context);
@@ -154,7 +155,7 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         card->raise();
         state.ShownPlay[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(e);
     }
-    context.shell.PlayEffect(QStringLiteral("sys070.wav"));
+    PlayEffect(context, QStringLiteral("sys070.wav"));
     state.ShownPlay[0][HandRoom] = static_cast<std::int16_t>(n);
 
     // The played images now stand above the hand: take their items out.
@@ -183,14 +184,13 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         const int take = RandomTake(2);
         frame[102] = LastCardsVoice;
         frame[103] = static_cast<std::uint8_t>(take);
-        context.shell.PlayVoice(
-            VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take), 4);
+        PlayVoice(context, VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take), 4);
     }
     if (state.MyPlayTurn) {
         context.connection.SendCommand(frame);
         if (count == 0)
             state.EmptiedView = 0;
-        context.shell.HideIllegalPlayNotice();
+        context.dialogs.HideIllegalPlayNotice();
     }
 }
 
@@ -264,7 +264,7 @@ void PlaySelected(TableContext &context) {
     const PlayCheck check = CheckPlay(result, readings, n, PlayToBeat(state));
     switch (check.verdict) {
     case PlayVerdict::Illegal:
-        context.shell.ShowIllegalPlayNotice();
+        context.dialogs.ShowIllegalPlayNotice();
         return;
     case PlayVerdict::Legal:
         CarryOutPlay(context, selection, readings.Rows[static_cast<std::size_t>(check.reading)], n);
@@ -278,7 +278,7 @@ void PlaySelected(TableContext &context) {
                 const auto ranks = RankListOf(readings.Rows[static_cast<std::size_t>(r)], n);
                 rankLists.emplace_back(ranks.begin(), ranks.end());
             }
-        context.shell.ChooseReading(rankLists, [&context, selection, readings, rows, n](int index) {
+        context.dialogs.ChooseReading(rankLists, [&context, selection, readings, rows, n](int index) {
             TableState &now = context.state;
             // The table may have moved on while the player chose.
             if (index < 0 || index >= static_cast<int>(rows.size()) || !now.MyPlayTurn ||
@@ -294,7 +294,7 @@ void PlaySelected(TableContext &context) {
 
 void OperationClick(TableContext &context, int index) {
     TableState &state = context.state;
-    context.shell.HideIllegalPlayNotice();
+    context.dialogs.HideIllegalPlayNotice();
     if (!state.LoginOk || (index <= PlayButton::Pass && !state.MyPlayTurn))
         return;
     switch (index) {

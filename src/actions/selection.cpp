@@ -1,11 +1,14 @@
 #include "actions/selection.h"
 
+#include "actions/auto_play.h"
 #include "actions/play_commands.h"
+#include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "state/table_state.h"
+#include "table/exits.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 
 namespace drovash {
 namespace {
@@ -47,7 +50,7 @@ void CardMouseDown(TableContext &context, int image, bool rightButton) {
     const bool raise = !IsRaised(context, image);
     card->move(card->x(), raise ? context.state.HandTop - card->height() / 5 : context.state.HandTop);
     if (context.state.SoundOn)
-        context.shell.PlayEffect(raise ? QStringLiteral("sys020.wav") : QStringLiteral("sys030.wav"));
+        PlayEffect(context, raise ? QStringLiteral("sys020.wav") : QStringLiteral("sys030.wav"));
 }
 
 void PlayByRightClick(TableContext &context) {
@@ -61,14 +64,14 @@ void BossKey(TableContext &context) {
     state.AutoPlay = true;
     state.TurnTime = 0;
     state.HiddenAway = true;
-    context.shell.HideAway();
+    HideAway(context);
 }
 
 void TableKeyDown(TableContext &context, KeyState &keys, int key) {
     if (key == KeyF1)
         return BossKey(context);
     if (key == KeyEsc)
-        return context.shell.ToggleLeaveDialog();
+        return context.exits.ToggleLeaveDialog();
     if (key == KeyAlt) {
         keys.AltCPending[0] = 1;
     } else {
@@ -79,7 +82,7 @@ void TableKeyDown(TableContext &context, KeyState &keys, int key) {
     // C then Alt opens the window as well as Alt then C.
     if (keys.AltCPending[0] == 1 && keys.AltCPending[1] == 1) {
         keys.AltCPending[0] = keys.AltCPending[1] = 0;
-        context.shell.ShowTalkWindow();
+        context.chat.ShowTalkWindow();
     }
 }
 

@@ -5,12 +5,13 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
 #include "state/table_state.h"
+#include "table/exits.h"
 #include "table/reset.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ namespace drovash {
 void StartButtonClick(TableContext &context) {
     TableState &state = context.state;
     if (state.LeavePending) {
-        context.shell.LeaveForHall();
+        context.exits.LeaveForHall();
         return;
     }
     if (state.ButtonLatch[2])
@@ -30,12 +31,10 @@ void StartButtonClick(TableContext &context) {
     form.OK[0]->show();
     form.OK[0]->raise();
     state.TaskOn[Task::BidCountdown] = false;
-    form.Time_Img->hide();
-    form.Number->hide();
+    context.turnClock.Hide();
     state.ButtonLatch[2] = true;
     if (!state.HandPrepared) {
-        ResetTable(context);
-        ClearSeatsAndQueues(state, context.connection.rings);
+        PrepareNewHand(context);
         state.HandPrepared = true;
     }
     context.connection.SendCommand(BuildReadyFrame(state.Player[0].Seat));

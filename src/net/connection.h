@@ -5,6 +5,7 @@
 
 #include "net/frame_log_file.h"
 #include "net/game_socket.h"
+#include "net/pump_tasks.h"
 #include "net/rings.h"
 #include "protocol/frame.h"
 
@@ -15,18 +16,6 @@
 namespace drovash {
 
 struct TableState;
-
-// Pump task slots.
-namespace Task {
-inline constexpr int Send = 0;
-inline constexpr int Receive = 1;
-inline constexpr int ConnectWait = 2;
-inline constexpr int ChatBlink = 3;
-inline constexpr int ConnectionWatch = 5;
-inline constexpr int PlayCountdown = 6;
-inline constexpr int BidCountdown = 7;
-inline constexpr int WordTimeout = 9;
-} // namespace Task
 
 inline constexpr qsizetype ChatTextLimit = 100;
 

@@ -1,27 +1,25 @@
 #pragma once
-// One table: its state, connection, pump, hall link and window. Everything
-// a table needs is owned here, so a process (or a test) can hold several.
+// One table: its state, connection, pump, hall link and window, and the
+// parts behind the roles the handlers use. Everything a table needs is owned
+// and wired here, so a process (or a test) can hold several.
 
+#include "actions/selection.h"
+#include "display/picture_ids.h"
 #include "net/connection.h"
 #include "net/frame_log_file.h"
 #include "net/proxy_handshake.h"
 #include "net/pump.h"
 #include "net/reconnect_controller.h"
 #include "net/table_timer.h"
-#include "shell/hall_link.h"
-#include "actions/selection.h"
 #include "shell/launch_line.h"
-#include "display/picture_ids.h"
+#include "shell/table_exits.h"
 #include "state/table_state.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
 
 #include <QObject>
 #include <QSize>
-#include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,15 +28,22 @@ class QLockFile;
 
 namespace drovash {
 
+class Chat;
 class Clock;
-class GameSocket;
-class MainForm;
 class DealAnimation;
+class GameSocket;
+class HallLink;
 class HoverFaces;
-class ReadingChooser;
-class SidePanels;
+class MainForm;
 class OtherExitDialog;
 class PictureCache;
+class SidePanels;
+class Sound;
+class TableDialogs;
+class TableHall;
+class TurnClock;
+class Video;
+class WebPanes;
 
 struct TableOptions {
     QString hallDir;          // empty: the user's hall socket folder
@@ -62,10 +67,7 @@ struct TableOptions {
     std::function<void()> terminate;
 };
 
-// Thrown after the process was told to end, to unwind to the event entry.
-struct ProgramEnded {};
-
-class Table : public QObject, public TableShell {
+class Table : public QObject {
     Q_OBJECT
 public:
     explicit Table(TableOptions options = {});
@@ -73,17 +75,12 @@ public:
 
     // The start-up sequence. Returns false when the table ended during it.
     bool Start(const QString &launchLine);
-    bool Ended() const { return ended_; }
+    bool Ended() const { return exits_->Ended(); }
     // One pump tick, as the pump timer runs it.
     void Tick();
 
     TableState state;
     LaunchLine launch;
-    QString HallTitle = QStringLiteral("Quenmere");
-    QString ChatText;
-    QTimer TimerBong;
-
-    std::array<QString, 2> WebPaneAddress; // what each ad pane was told to show
 
     MainForm &mainForm() { return *mainForm_; }
     OtherExitDialog &frmOtherExit() { return *frmOtherExit_; }
@@ -91,69 +88,22 @@ public:
     ReconnectController &frmReconnect() { return *frmReconnect_; }
     TableTimer &TimerKeepAlive() { return *timerKeepAlive_; }
     TableTimer &trmMovePai() { return *trmMovePai_; }
-    bool PumpHeld() const { return pumpHeld_; }
     TableTimer &TimerProxyWait() { return *timerProxyWait_; }
     const ProxyHandshake &proxy() const { return proxy_; }
     TableContext &context() { return *context_; }
     Connection &connection() { return *connection_; }
     Pump &pump() { return *pump_; }
-    HallLink &hall() { return *hall_; }
+    HallLink &hall() { return *hallLink_; }
     GameSocket &Winsock1() { return *socket_; }
-
-    // Filled by the hall link's handling: a hall record after the hook.
-    std::function<void(const HallRecord &)> HallMessageHandler;
-
-    // The table's exits and the reconnect attempt.
-    void CloseTable();
-    void ReturnToHall() override;
-    [[noreturn]] void EndProgram() override;
-    void Reconnect();
-
-    // What the pump and the handlers ask of the shell.
-    void DispatchFrame(const Frame &frame) override;
-    bool FindHall() override;
-    void PostToHall(std::uint32_t message) override;
-    void RestoreHall() override;
-    void MinimizeHall() override;
-    void LoadReconnectForm() override;
-    void PrepareNewHand() override;
-    void ShowMessage(const QString &text) override;
-    void NavigateWebPane(int pane, const QString &address) override;
-    void SetKeepAlive(bool on) override;
-    void CloseOtherExitNotice() override;
-    bool ResultPictureVisible() override;
-    void HideResultPicture() override;
-    void SetChatButtonPicture(int anNiuPicIndex) override;
-    void ShowCountdown(int value, bool warning) override;
-    void HideClock() override;
-    void PlayCountdownWarning() override;
-    void EnableMainForm() override;
-    void HidePlayControls() override;
-    void HideAway() override;
-    void LowerRaisedCards() override;
-    void MarkLocalPass() override;
-    void ShowAutoPlayedCard(int handIndex) override;
-    void HideBidButtons() override;
-    void LatchStartButton() override;
-    void HideWordPicture(int view) override;
-    void PlayEffect(const QString &file) override;
-    void PlayVoice(const QString &file, int channel) override;
-    void ShowIllegalPlayNotice() override;
-    void HideIllegalPlayNotice() override;
-    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
-                       std::function<void(int)> chosen) override;
-    void LeaveForHall() override;
-    void HideSideWindows() override;
     SidePanels &panels() { return *panels_; }
+    TableExits &exits() { return *exits_; }
 
-    // Until the sound is wired: every effect or voice the table would play.
-    std::function<void(const QString &)> EffectPlayed;
-    void HoldPump(bool hold) override;
-    void RaiseTableWindow() override;
+    // The connection attempt of the reconnect controller.
+    void Reconnect();
 
     // Runs an event's work; the table ending inside it stops it quietly.
     template <typename Work> void Guarded(Work &&work) {
-        if (ended_)
+        if (Ended())
             return;
         try {
             work();
@@ -162,6 +112,8 @@ public:
     }
 
 private:
+    void BuildParts();
+    void WireParts();
     void RunStartup(const QString &launchLine);
     bool TakeInstanceLock();
     void SizeWindow();
@@ -176,9 +128,7 @@ private:
     void ProxyWaitExpired();
     void ProxySend(const std::vector<std::uint8_t> &bytes);
     void GiveUpReconnecting();
-    void StartPump();
     void ConnectControls();
-    void StopPump();
 
     TableOptions options_;
     std::unique_ptr<Clock> ownClock_;
@@ -187,28 +137,32 @@ private:
     GameSocket *socket_ = nullptr;
     FrameLogFile GameLog;
     std::unique_ptr<Connection> connection_;
+    std::unique_ptr<HallLink> hallLink_;
+    std::unique_ptr<TableHall> hall_;
     std::unique_ptr<Pump> pump_;
-    std::unique_ptr<HallLink> hall_;
+    std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<PictureCache> pictures_;
     PictureIds ids_;
-    std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<TurnClock> turnClock_;
     std::unique_ptr<OtherExitDialog> frmOtherExit_;
+    std::unique_ptr<TableTimer> trmMovePai_;
+    std::unique_ptr<TableTimer> timerKeepAlive_;
+    std::unique_ptr<SidePanels> panels_;
+    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<WebPanes> webPanes_;
+    std::unique_ptr<TableDialogs> dialogs_;
+    std::unique_ptr<TableExits> exits_;
     std::optional<TableContext> context_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<ReconnectController> frmReconnect_;
-    std::unique_ptr<TableTimer> timerKeepAlive_;
     ProxyHandshake proxy_;
     std::unique_ptr<TableTimer> timerProxyWait_;
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
-    bool ended_ = false;
-    bool pumpStopped_ = true;
-    bool pumpHeld_ = false;
-    std::unique_ptr<TableTimer> trmMovePai_;
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
-    std::unique_ptr<ReadingChooser> chooser_;
-    std::unique_ptr<SidePanels> panels_;
     KeyState keys_;
 };
 

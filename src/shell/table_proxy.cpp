@@ -4,6 +4,8 @@
 #include "display/main_form.h"
 #include "protocol/hall_messages.h"
 #include "shell/table.h"
+#include "shell/table_dialogs.h"
+#include "shell/table_hall.h"
 
 #include <QListWidget>
 
@@ -57,11 +59,11 @@ void Table::ProxyReply(QByteArrayView bytes) {
     case Kind::TunnelOpen: {
         ProxySend(result.toProxy);
         state.GameStream = true;
-        PostToHall(HallMessage::Connected);
+        hall_->PostToHall(HallMessage::Connected);
         mainForm_->Sysmsg[0]->clear();
         mainForm_->ShowSystemLine(0, QStringLiteral("连接代理服务器成功！"));
         connection_->SendDirect(state.LoginFrame);
-        StartPump();
+        pump_->Start();
         if (!result.toGame.empty())
             connection_->DataArrival(QByteArrayView(
                 reinterpret_cast<const char *>(result.toGame.data()),
@@ -69,13 +71,13 @@ void Table::ProxyReply(QByteArrayView bytes) {
         break;
     }
     case Kind::Refused:
-        ShowMessage(QString::fromUtf8(result.message.data(),
+        dialogs_->ShowMessage(QString::fromUtf8(result.message.data(),
                                       static_cast<qsizetype>(result.message.size())));
         socket_->Close();
         break;
     case Kind::BufferFull:
-        RestoreHall();
-        EndProgram();
+        hall_->RestoreHall();
+        exits_->EndProgram();
     }
 }
 
@@ -92,9 +94,9 @@ void Table::ProxyWaitExpired() {
     // At start-up there is nothing to go back to but the hall; during a
     // reconnect the next attempt simply tries again.
     if (starting_) {
-        ShowMessage(QString::fromUtf8(ProxyWaitExpiredText));
-        RestoreHall();
-        EndProgram();
+        dialogs_->ShowMessage(QString::fromUtf8(ProxyWaitExpiredText));
+        hall_->RestoreHall();
+        exits_->EndProgram();
     }
 }
 

@@ -5,8 +5,10 @@
 #include "display/screen_metrics.h"
 #include "display/table_layout.h"
 #include "protocol/outbound_frames.h"
+#include "shell/hall_link.h"
 #include "shell/program_folder.h"
 #include "shell/table.h"
+#include "shell/table_hall.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -45,14 +47,14 @@ bool Table::Start(const QString &launchLine) {
         try {
             RunStartup(launchLine);
         } catch (const StartupFailed &) {
-            RestoreHall();
-            EndProgram();
+            hall_->RestoreHall();
+            exits_->EndProgram();
         } catch (const std::exception &) {
-            RestoreHall();
-            EndProgram();
+            hall_->RestoreHall();
+            exits_->EndProgram();
         }
     });
-    return !ended_;
+    return !Ended();
 }
 
 void Table::RunStartup(const QString &launchLine) {
@@ -69,8 +71,8 @@ void Table::RunStartup(const QString &launchLine) {
                               QStringLiteral("\\log.txt")));
     if (options_.singleInstance && !TakeInstanceLock()) {
         warn(QStringLiteral("Drovash已经运行！"));
-        RestoreHall();
-        EndProgram();
+        hall_->RestoreHall();
+        exits_->EndProgram();
     }
     state.AutoPlay = false;
     state.TurnTime = 20;
@@ -84,13 +86,13 @@ void Table::RunStartup(const QString &launchLine) {
 
     if (launchLine.trimmed().isEmpty()) {
         warn(QStringLiteral("本游戏需从游戏大厅中启动！"));
-        EndProgram();
+        exits_->EndProgram();
     }
     const LaunchParse parse = ParseLaunchLine(launchLine);
     if (parse.error != LaunchError::None)
         throw StartupFailed{};
     launch = parse.line;
-    HallTitle = launch.HallTitle;
+    hallLink_->SetTitle(launch.HallTitle);
     state.IsSpectator = launch.IsSpectator;
     state.ZeroTurnTime = launch.ZeroTurnTime;
     if (launch.IsSpectator)
@@ -112,7 +114,7 @@ void Table::RunStartup(const QString &launchLine) {
     mainForm_->Sysmsg[0]->clear();
     mainForm_->ShowSystemLine(0, QStringLiteral("正在连接服务器..."));
 
-    StopPump();
+    pump_->Stop();
     state.GameStream = true;
 
     const auto login =
@@ -134,17 +136,17 @@ void Table::RunStartup(const QString &launchLine) {
         mainForm_->setWindowTitle(launch.WindowCaption);
         state.TurnTime = 0;
     } else {
-        HallTitle = QString::fromLatin1(FixedHallTitle);
+        hallLink_->SetTitle(QString::fromLatin1(FixedHallTitle));
     }
     LayOutSecond();
     if (options_.autoPlay) {
+        state.AutoPlayInView = true;
         state.AutoPlay = true;
         state.TurnTime = 0;
     }
     state.Player[0].Seat = 0;
     state.Reconnected = false;
-    hall_->SetTitle(HallTitle);
-    hall_->Hook();
+    hallLink_->Hook();
 }
 
 void Table::LayOutFirst() {
@@ -189,7 +191,7 @@ void Table::ConnectToServer() {
 
 void Table::ConnectDirect() {
     socket_->Connect(launch.ServerHost, static_cast<std::uint16_t>(launch.ServerPort));
-    StartPump();
+    pump_->Start();
     state.TaskOn[Task::ConnectWait] = true;
     state.TaskTicks[Task::ConnectWait] = 0;
 }

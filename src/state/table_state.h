@@ -135,6 +135,9 @@ struct TableState {
     double StartMark = 0;
     std::int32_t WinTicks = 0;
     bool HiddenAway = false;
+    // The practice table plays every turn with its window in view; the boss
+    // key's and the time-outs' automatic play hide it instead.
+    bool AutoPlayInView = false;
 
     // Sound switches.
     bool MusicOn = true;

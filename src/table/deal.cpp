@@ -4,13 +4,14 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "net/hall.h"
 #include "net/table_timer.h"
 #include "protocol/hall_messages.h"
 #include "state/clock.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 
 #include <QLabel>
 
@@ -38,9 +39,9 @@ void DealAnimation::Start(const Frame &frame, std::function<void()> done) {
     TableState &state = context_.state;
     MainForm &form = context_.form;
     done_ = std::move(done);
-    context_.shell.PostToHall(HallMessage::Dealt);
+    context_.hall.PostToHall(HallMessage::Dealt);
     if (state.SoundOn)
-        context_.shell.PlayEffect(QStringLiteral("sys010.wav"));
+        PlayEffect(context_, QStringLiteral("sys010.wav"));
     PlayerSeat &local = state.Player[0];
     for (int k = 0; k < DealtCards && local.CardCount < HandRoom; ++k)
         local.Cards[static_cast<std::size_t>(local.CardCount++)].Code =

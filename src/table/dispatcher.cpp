@@ -2,13 +2,18 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "net/frame_log_file.h"
+#include "net/hall.h"
+#include "net/pump.h"
+#include "net/table_timer.h"
 #include "protocol/frame_log.h"
+#include "sound/sound.h"
 #include "state/table_state.h"
+#include "table/exits.h"
 #include "table/login_replies.h"
 #include "table/reset.h"
-#include "table/table_shell.h"
 
 #include <exception>
 
@@ -28,8 +33,8 @@ void Dispatcher::DispatchFrame(const Frame &frame) {
     try {
         Route(frame);
     } catch (const std::exception &) {
-        context_.shell.RestoreHall();
-        context_.shell.EndProgram();
+        context_.hall.RestoreHall();
+        context_.exits.EndProgram();
     }
 }
 
@@ -81,11 +86,10 @@ void Dispatcher::Deal(const Frame &frame) {
     // A deal over cards still held (the server dealt again after every seat
     // passed) starts from an empty table, or the new cards would pile on.
     if (state.Player[0].CardCount != 0) {
-        ResetTable(context_);
-        ClearSeats(state);
+        ClearTable(context_);
     }
-    context_.shell.SetKeepAlive(false);
-    context_.shell.StopMusic();
+    context_.TimerKeepAlive.Stop();
+    context_.sound.StopMusic();
     state.TaskOn[Task::PlayCountdown] = false;
     state.TaskOn[Task::BidCountdown] = false;
     state.TaskTicks[Task::BidCountdown] = 0;
@@ -100,20 +104,19 @@ void Dispatcher::Deal(const Frame &frame) {
     if (!families.HandleDeal)
         return FinishDeal();
     // No frame is dispatched until the cards have landed.
-    context_.shell.HoldPump(true);
+    context_.pump.Hold(true);
     families.HandleDeal(frame, [this] { FinishDeal(); });
 }
 
 void Dispatcher::FinishDeal() {
     context_.state.DealDone = true;
     context_.state.LastPlaysViewable = true;
-    context_.shell.HoldPump(false);
+    context_.pump.Hold(false);
 }
 
 void Dispatcher::Settlement(const Frame &frame) {
     TableState &state = context_.state;
-    context_.form.Time_Img->hide();
-    context_.form.Number->hide();
+    context_.turnClock.Hide();
     state.TaskOn[Task::PlayCountdown] = false;
     state.TaskTicks[Task::PlayCountdown] = 0;
     Call(families.ShowSettlement, frame);

@@ -5,10 +5,10 @@
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
+#include "net/hall.h"
 #include "rules/hand_order.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ namespace drovash {
 bool DrawCard(TableContext &context, int kind, int slot, int p) {
     if (!IsDrawableCardIndex(p)) {
         context.form.showMinimized();
-        context.shell.RestoreHall();
+        context.hall.RestoreHall();
         return false;
     }
     if (kind < 0 || kind > 2 || slot < 0 || slot >= CardImages)

@@ -1,10 +1,14 @@
 #include "table/login_replies.h"
 
+#include "display/dialogs.h"
 #include "display/main_form.h"
+#include "net/hall.h"
+#include "net/table_timer.h"
 #include "protocol/gbk_text.h"
 #include "protocol/hall_messages.h"
 #include "state/table_state.h"
-#include "table/table_shell.h"
+#include "table/exits.h"
+#include "web/web_panes.h"
 
 #include <QListWidget>
 #include <QUrl>
@@ -22,10 +26,10 @@ void ShowOnly(MainForm &form, int list, const QString &line) {
 }
 
 void Refuse(TableContext &context, const QString &line) {
-    context.shell.PostToHall(HallMessage::Connecting);
+    context.hall.PostToHall(HallMessage::Connecting);
     ShowOnly(context.form, 0, line);
-    context.shell.RestoreHall();
-    context.shell.EndProgram();
+    context.hall.RestoreHall();
+    context.exits.EndProgram();
 }
 
 } // namespace
@@ -46,7 +50,7 @@ QString OperatorAdPage(bool fullSizeLayout) {
 
 void HandleLoginReply(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
-    context.shell.SetKeepAlive(true);
+    context.TimerKeepAlive.Start();
     state.AwaitingLogin = false;
     const std::uint8_t result = frame[FrameAt::SubCode];
     if (result == StartFailed)
@@ -57,20 +61,20 @@ void HandleLoginReply(TableContext &context, const Frame &frame) {
     state.LoginOk = true;
     ShowOnly(context.form, 0, QStringLiteral("连接服务器成功！"));
     ShowOnly(context.form, 1, QStringLiteral("欢迎进入") + QLatin1StringView(OperatorSite));
-    context.shell.PostToHall(HallMessage::Connected);
+    context.hall.PostToHall(HallMessage::Connected);
     state.TurnTime = state.AutoPlay ? 0 : frame[FrameAt::Value];
     state.AdPageUrl = AdPageAddress(frame);
     if (!state.AdPageUrl.isEmpty() && IsWebAddress(state.AdPageUrl))
-        context.shell.NavigateWebPane(1, state.AdPageUrl);
-    context.shell.NavigateWebPane(2, OperatorAdPage(state.UnitX == 1.0f));
+        context.webPanes.Navigate(1, state.AdPageUrl);
+    context.webPanes.Navigate(2, OperatorAdPage(state.UnitX == 1.0f));
 }
 
 void HandleReconnectReply(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     if (frame[FrameAt::SubCode] != Admitted) {
-        context.shell.ShowMessage(QStringLiteral("重连服务器失败，退出后请重新入座！"));
-        context.shell.RestoreHall();
-        context.shell.EndProgram();
+        context.dialogs.ShowMessage(QStringLiteral("重连服务器失败，退出后请重新入座！"));
+        context.hall.RestoreHall();
+        context.exits.EndProgram();
         return;
     }
     state.LoginOk = true;

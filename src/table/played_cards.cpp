@@ -8,7 +8,7 @@
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 
 namespace drovash {
 namespace {
@@ -34,7 +34,7 @@ void HandlePlay(TableContext &context, const Frame &frame) {
     state.LastPlayKind = frame[KindAt];
     state.LastPlayCount = static_cast<std::int16_t>(n);
     if (state.SoundOn)
-        context.shell.PlayEffect(QStringLiteral("sys070.wav"));
+        PlayEffect(context, QStringLiteral("sys070.wav"));
 
     state.TaskOn[Task::WordTimeout] = true;
     state.TaskTicks[Task::WordTimeout] = 0;

@@ -1,8 +1,10 @@
 #include "table/reset.h"
 
 #include "display/main_form.h"
+#include "display/turn_clock.h"
 #include "display/picture_box.h"
 #include "display/table_layout.h"
+#include "net/connection.h"
 #include "net/rings.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
@@ -92,8 +94,7 @@ void ResetTable(TableContext &context) {
     form.imgword1->show();
     form.imgword2->show();
     form.lblDifen->hide();
-    form.Time_Img->hide();
-    form.Number->hide();
+    context.turnClock.Hide();
     form.imgDizhu->hide();
 }
 
@@ -107,6 +108,16 @@ void ClearSeatsAndQueues(TableState &state, Rings &rings) {
     state.SeatInfoCount = 0;
     rings.DropWholeFrames();
     ClearHandBookkeeping(state);
+}
+
+void ClearTable(TableContext &context) {
+    ClearSeats(context.state);
+    ResetTable(context);
+}
+
+void PrepareNewHand(TableContext &context) {
+    ResetTable(context);
+    ClearSeatsAndQueues(context.state, context.connection.rings);
 }
 
 } // namespace drovash

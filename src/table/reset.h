@@ -16,6 +16,11 @@ void ClearSeats(TableState &state);
 // ClearSeats, and both rings emptied: frames of the old hand are dropped.
 void ClearSeatsAndQueues(TableState &state, Rings &rings);
 
+// The two pairs as the table uses them: the table handed back or filled
+// again, and a hand the client starts itself.
+void ClearTable(TableContext &context);     // ClearSeats, then ResetTable
+void PrepareNewHand(TableContext &context); // ResetTable, then ClearSeatsAndQueues
+
 // The state half of ResetTable, for callers without a window.
 void ResetTableState(TableState &state);
 

@@ -1,14 +1,16 @@
 #include "table/seating.h"
 
+#include "display/dialogs.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "net/hall.h"
 #include "state/table_state.h"
 #include "table/profile_decoder.h"
 #include "table/reset.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "video/video.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -33,8 +35,7 @@ void ShowReadyMark(MainForm &form, int view) {
 void PrepareWhenOpponentsReady(TableContext &context) {
     if (!context.form.OK[1]->isVisible() || !context.form.OK[2]->isVisible())
         return;
-    ResetTable(context);
-    ClearSeats(context.state);
+    ClearTable(context);
     context.state.HandPrepared = true;
 }
 
@@ -51,6 +52,16 @@ void ShowPlace(TableContext &context, int view, int tier) {
         label->raise();
 }
 
+// The table is full: its window comes in front of the hall.
+void RaiseTableWindow(TableContext &context) {
+    MainForm &form = context.form;
+    form.showMaximized();
+    form.showNormal();
+    form.raise();
+    context.hall.MinimizeHall();
+    form.activateWindow();
+}
+
 } // namespace
 
 void HandleSeatInfo(TableContext &context, const Frame &frame) {
@@ -58,7 +69,7 @@ void HandleSeatInfo(TableContext &context, const Frame &frame) {
     MainForm &form = context.form;
     state.LeavePending = false;
     state.DealDone = true;
-    context.shell.CloseOtherExitNotice();
+    context.dialogs.CloseOtherExitNotice();
     const QString account = SeatInfoAccount(frame);
     ++state.SeatInfoCount;
     if (state.Player[0].Seat == 0)
@@ -73,10 +84,10 @@ void HandleSeatInfo(TableContext &context, const Frame &frame) {
         return;
 
     if (++state.PlayerCount == 3)
-        context.shell.RaiseTableWindow();
+        RaiseTableWindow(context);
     state.Player[v].UserId = account;
     if (view == 0 && !state.VideoReady)
-        context.shell.StartCamera();
+        context.video.StartCamera();
     if (view != 0)
         state.Player[v].Seat = ProfileSeatBit(frame);
     state.Profile[v] = ParseProfile(frame);
@@ -89,11 +100,10 @@ void HandleSeatInfo(TableContext &context, const Frame &frame) {
 
     ShowPlace(context, view, tier);
     if (view != 0)
-        context.shell.LinkPlayer(view);
+        context.video.LinkPlayer(view);
 
     if (state.PlayerCount == 3 && !state.HandPrepared) {
-        ResetTable(context);
-        ClearSeats(state);
+        ClearTable(context);
         state.HandPrepared = true;
         form.Sysmsg[0]->clear();
         form.ShowSystemLine(0, GameStartsSoonLine);

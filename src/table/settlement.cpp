@@ -4,16 +4,19 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
+#include "net/pump.h"
 #include "panels/hero.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
+#include "sound/sound.h"
 #include "state/table_state.h"
 #include "store/ini_file.h"
 #include "table/hand_view.h"
 #include "table/settlement_lines.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +25,8 @@
 
 namespace drovash {
 namespace {
+
+constexpr std::int32_t ResultPictureTicks = 80; // about 4 seconds
 
 constexpr int StartSeconds = 15;
 constexpr int SettledMusicVolume = 3000;
@@ -67,17 +72,11 @@ void ShowResultPicture(TableContext &context) {
 
 void ArmStartCountdown(TableContext &context) {
     TableState &state = context.state;
-    MainForm &form = context.form;
     state.TaskOn[Task::BidCountdown] = true;
     state.TaskTicks[Task::BidCountdown] = 0;
     state.Countdown = StartSeconds;
-    form.Number->setText(QString::number(StartSeconds));
-    Colour(form.Number, QColor(0, 255, 0));
-    form.Number->show();
-    form.Time_Img->show();
-    form.Time_Img->raise();
-    form.Number->raise();
-    form.lblDifen->hide();
+    context.turnClock.Show(StartSeconds);
+    context.form.lblDifen->hide();
 }
 
 void RecordHand(const SidePanels &panels, Score &score, int handNo) {
@@ -148,11 +147,18 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
     if (!state.IsSpectator)
         ArmStartCountdown(context);
     if (state.SoundOn) {
-        context.shell.PlayEffect(state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
+        PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
                                                          : QStringLiteral("sys150.wav"));
-        context.shell.SetMusicVolume(SettledMusicVolume);
+        context.sound.SetMusicVolume(SettledMusicVolume);
     }
     RecordHand(panels, score, state.HandNo);
+}
+
+void AddResultPictureTimeout(Pump &pump, TableContext &context) {
+    pump.AddTask(Task::ResultPicture, TaskPeriod::EveryTick, [&context] {
+        if (context.form.ImgWin->isVisible() && context.state.WinTicks > ResultPictureTicks)
+            context.form.ImgWin->hide();
+    });
 }
 
 } // namespace drovash

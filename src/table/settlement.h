@@ -7,6 +7,7 @@
 
 namespace drovash {
 
+class Pump;
 class SidePanels;
 struct TableContext;
 
@@ -14,5 +15,8 @@ struct TableContext;
 // empty (Score::ClearResultLists); the hand is recorded in the panels' record
 // file. A revealed card that would lie past the hand ends the handling there.
 void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panels);
+// The result picture leaves about four seconds after the settlement, in its
+// step of the pump's tick.
+void AddResultPictureTimeout(Pump &pump, TableContext &context);
 
 } // namespace drovash

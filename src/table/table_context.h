@@ -1,14 +1,24 @@
 #pragma once
-// Everything a message handler works on, handed in by the table.
+// Everything a message handler or a player action works on, handed in by
+// the table: the state, the connection, the window and its pictures, the
+// timers the handlers drive, and the table's parts behind their roles.
 
 namespace drovash {
 
+class Chat;
 class Clock;
 class Connection;
-class TableTimer;
+class Dialogs;
+class Exits;
+class Hall;
 class MainForm;
 class PictureCache;
-class TableShell;
+class Pump;
+class Sound;
+class TableTimer;
+class TurnClock;
+class Video;
+class WebPanes;
 struct PictureIds;
 struct TableState;
 
@@ -16,11 +26,21 @@ struct TableContext {
     TableState &state;
     Connection &connection;
     MainForm &form;
-    TableShell &shell;
     PictureCache &pictures;
     PictureIds &ids;
     const Clock &clock;
-    TableTimer &trmMovePai; // the card flight of the deal
+    TurnClock &turnClock;
+    Pump &pump;
+    TableTimer &trmMovePai;     // the card flight of the deal
+    TableTimer &TimerKeepAlive; // keep-alives while no hand runs
+
+    Hall &hall;
+    Exits &exits;
+    Dialogs &dialogs;
+    Sound &sound;
+    Chat &chat;
+    Video &video;
+    WebPanes &webPanes;
 };
 
 } // namespace drovash

@@ -5,7 +5,8 @@
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
-#include "net/connection.h"
+#include "display/turn_clock.h"
+#include "net/pump.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
 
@@ -14,10 +15,7 @@
 namespace drovash {
 namespace {
 
-constexpr QPointF ClockAt[Views] = {{800, 550}, {0, 290}, {930, 290}};
 constexpr QPointF LandlordMarkAt[Views] = {{130, 610}, {250, 100}, {700, 100}};
-constexpr QRgb Green = 0x00FF00;
-constexpr QRgb Red = 0xFF0000;
 
 int ClampView(int view) { return view < 0 || view >= Views ? 0 : view; }
 
@@ -34,29 +32,12 @@ int PassWordEntry(int view) { return view == 1 ? 17 : 20; }
 int LandlordWordEntry(int view) { return view == 1 ? 7 : 11; }
 
 void MoveClock(TableContext &context, int view) {
-    const Units units{context.state.UnitX, context.state.UnitY};
-    MainForm &form = context.form;
-    const QRect clock = Scaled({ClockAt[ClampView(view)], QSizeF(81, 38)}, units);
-    form.Time_Img->setGeometry(clock);
-    const int extra = units.Small() ? 2 : 0;
-    form.Number->move(clock.x() + static_cast<int>(48 * units.x) + extra, clock.y() + 6);
-}
-
-void PaintCountdown(TableContext &context, int value, bool warning) {
-    QLabel *number = context.form.Number;
-    QPalette palette = number->palette();
-    palette.setColor(QPalette::WindowText, QColor(warning ? Red : Green));
-    number->setPalette(palette);
-    number->setText(QString::number(value));
+    context.turnClock.MoveTo(ClampView(view), Units{context.state.UnitX, context.state.UnitY});
 }
 
 void ShowCountdown(TableContext &context, int value) {
     context.state.Countdown = static_cast<std::int16_t>(value);
-    PaintCountdown(context, value, false);
-    context.form.Number->show();
-    context.form.Time_Img->show();
-    context.form.Time_Img->raise();
-    context.form.Number->raise();
+    context.turnClock.Show(value);
 }
 
 void TakeWordView(TableContext &context, int view) {
@@ -85,6 +66,15 @@ void PlaceLandlordMark(TableContext &context, int view) {
     mark->SetPicture(context.pictures.Picture(PictureAt(context.ids.LandlordPicId, 0)));
     mark->show();
     mark->raise();
+}
+
+void AddWordTimeout(Pump &pump, TableContext &context) {
+    pump.AddTask(Task::WordTimeout, TaskPeriod::WordTimeout, [&context] {
+        TableState &state = context.state;
+        if (state.WordView == 1 || state.WordView == 2)
+            context.form.Speak[static_cast<std::size_t>(state.WordView)]->hide();
+        state.TaskTicks[Task::WordTimeout] = 0;
+    });
 }
 
 } // namespace drovash

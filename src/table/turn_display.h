@@ -4,19 +4,21 @@
 
 namespace drovash {
 
+class Pump;
 struct TableContext;
 
 // The clock and countdown beside view 0, 1 or 2.
 void MoveClock(TableContext &context, int view);
 // Countdown := value, shown in green in front.
 void ShowCountdown(TableContext &context, int value);
-// The countdown text in green, or red in its last five seconds.
-void PaintCountdown(TableContext &context, int value, bool warning);
 // Word bubble `wordEntry` (an entry of WordPicId) for view 1 or 2, with the
 // word timeout armed; the other opponent's word is hidden.
 void ShowWord(TableContext &context, int view, int wordEntry);
 // Arms the word timeout and makes `view` the word view, hiding another one.
 void TakeWordView(TableContext &context, int view);
+// The opponents' word pictures leave after two seconds, in the pump's word
+// slot.
+void AddWordTimeout(Pump &pump, TableContext &context);
 // The landlord mark at the landlord's place.
 void PlaceLandlordMark(TableContext &context, int view);
 

@@ -11,7 +11,7 @@
 #include "table/hand_view.h"
 #include "table/played_cards.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
+#include "table/table_sounds.h"
 #include "table/turn_display.h"
 
 #include <QLabel>
@@ -37,8 +37,7 @@ void PlayerVoice(TableContext &context, int view, const char *kind, int take) {
     if (view == 0 || !state.VoiceOn)
         return;
     const auto v = static_cast<std::size_t>(view);
-    context.shell.PlayVoice(
-        VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take),
+    PlayVoice(context, VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take),
         view);
 }
 
@@ -241,7 +240,7 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
     } else {
         ShowWord(context, view, PassWordEntry(view));
         if (view > 0 && state.SoundOn)
-            context.shell.PlayEffect(QStringLiteral("sys080.wav"));
+            PlayEffect(context, QStringLiteral("sys080.wav"));
     }
     TakeWordView(context, view);
     AgePlayRows(context, view);

@@ -40,7 +40,7 @@ TEST_P(BidButtons, SendTheBidAndTakeEveryButtonAway) {
         EXPECT_TRUE(sent[0][117] == 1 || sent[0][117] == 2);
     else
         EXPECT_EQ(sent[0][117], 0);
-    EXPECT_EQ(f.shell.sounds.size(), c.voiceOn ? 1 : 0);
+    EXPECT_EQ(f.roles.sounds.size(), c.voiceOn ? 1 : 0);
     EXPECT_FALSE(f.state.MyBidTurn);
     EXPECT_FALSE(f.state.TaskOn[7]);
     for (auto *button : f.form.btnJiaofen) {
@@ -59,9 +59,9 @@ TEST(BidButtons, ThirtyUsesTheLandlordVoice) {
     HandFixture f;
     f.state.Profile[0].Male = 1;
     BidClick(f.context, 2);
-    ASSERT_EQ(f.shell.sounds.size(), 1);
-    EXPECT_TRUE(f.shell.sounds[0].startsWith(u"v3zop201040"_qs));
-    EXPECT_TRUE(f.shell.sounds[0].endsWith(u"@0"_qs));
+    ASSERT_EQ(f.roles.sounds.size(), 1);
+    EXPECT_TRUE(f.roles.sounds[0].startsWith(u"v3zop201040"_qs));
+    EXPECT_TRUE(f.roles.sounds[0].endsWith(u"@0"_qs));
 }
 
 TEST(BidButtons, WithoutALoginNothingHappens) {

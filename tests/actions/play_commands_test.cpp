@@ -36,7 +36,7 @@ TEST(PlaySelected, FollowingAPairWithAHigherPairOrAWrongShape) {
     f.Raise({0, 1, 2});
     PlaySelected(f.context);
     EXPECT_TRUE(f.Sent().empty());
-    EXPECT_EQ(f.shell.events.back(), "notice");
+    EXPECT_EQ(f.roles.events.back(), "notice");
     EXPECT_TRUE(IsRaised(f.context, 2)) << "the selection stays up";
     OperationClick(f.context, PlayButton::Reselect);
     f.Raise({0, 1});
@@ -73,10 +73,10 @@ TEST(PlaySelected, AnAmbiguousSelectionAsksAndPlaysTheChosenReading) {
     f.Raise({0, 1, 2});
     PlaySelected(f.context);
     EXPECT_TRUE(f.Sent().empty());
-    ASSERT_EQ(f.shell.offered.size(), 2u);
-    const auto &second = f.shell.offered[1];
-    ASSERT_TRUE(f.shell.choose);
-    f.shell.choose(1);
+    ASSERT_EQ(f.roles.offered.size(), 2u);
+    const auto &second = f.roles.offered[1];
+    ASSERT_TRUE(f.roles.choose);
+    f.roles.choose(1);
     const auto sent = f.Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][18], 3) << "a straight";
@@ -91,7 +91,7 @@ TEST(PlaySelected, ALateChoiceAfterTheTurnEndedPlaysNothing) {
     f.Raise({0, 1, 2});
     PlaySelected(f.context);
     f.state.MyPlayTurn = false;
-    f.shell.choose(0);
+    f.roles.choose(0);
     EXPECT_TRUE(f.Sent().empty());
 }
 
@@ -104,7 +104,7 @@ TEST(PlaySelected, NothingRaisedOrNotConnectedDoesNothing) {
     f.socket.state = SocketState::Closed;
     PlaySelected(f.context);
     EXPECT_TRUE(f.Sent().empty());
-    EXPECT_TRUE(f.shell.events.empty());
+    EXPECT_TRUE(f.roles.events.empty());
 }
 
 TEST(PlaySelected, TwoCardsLeftWarnWithTheVoice) {
@@ -118,7 +118,7 @@ TEST(PlaySelected, TwoCardsLeftWarnWithTheVoice) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][102], 6);
     EXPECT_TRUE(sent[0][103] == 1 || sent[0][103] == 2);
-    EXPECT_TRUE(f.shell.sounds.back().startsWith(u"v3zop201060"_qs));
+    EXPECT_TRUE(f.roles.sounds.back().startsWith(u"v3zop201060"_qs));
 }
 
 TEST(PassButton, OnALeadOnlyTheSoundPlays) {
@@ -126,7 +126,7 @@ TEST(PassButton, OnALeadOnlyTheSoundPlays) {
     f.MyTurn(true);
     OperationClick(f.context, PlayButton::Pass);
     EXPECT_TRUE(f.Sent().empty());
-    EXPECT_EQ(f.shell.sounds, QStringList{u"sys080.wav"_qs});
+    EXPECT_EQ(f.roles.sounds, QStringList{u"sys080.wav"_qs});
     EXPECT_TRUE(f.state.PlayOpen);
 }
 
@@ -157,7 +157,7 @@ TEST(HintButton, PassesWhenNothingBeatsTheTable) {
     EXPECT_EQ(sent[0][3], 7);
     EXPECT_EQ(sent[0][15], 1);
     EXPECT_FALSE(f.state.PlayOpen);
-    EXPECT_FALSE(f.shell.sounds.contains(u"sys080.wav"_qs));
+    EXPECT_FALSE(f.roles.sounds.contains(u"sys080.wav"_qs));
 }
 
 TEST(PreviousPlays, WorkOncePerHand) {
@@ -180,7 +180,7 @@ TEST(Selection, ClicksToggleWithTheirSoundsAndRightClicksPlayOnlyInTurn) {
     EXPECT_TRUE(IsRaised(f.context, 0));
     CardMouseDown(f.context, 0, false);
     EXPECT_FALSE(IsRaised(f.context, 0));
-    EXPECT_EQ(f.shell.sounds, (QStringList{u"sys020.wav"_qs, u"sys030.wav"_qs}));
+    EXPECT_EQ(f.roles.sounds, (QStringList{u"sys020.wav"_qs, u"sys030.wav"_qs}));
     CardMouseDown(f.context, 7, false); // not in the hand
     EXPECT_FALSE(IsRaised(f.context, 7));
     CardMouseDown(f.context, 0, false);
@@ -192,24 +192,21 @@ TEST(Selection, ClicksToggleWithTheirSoundsAndRightClicksPlayOnlyInTurn) {
 }
 
 TEST(Keys, AltThenCOrCThenAltOpenTheChatWindow) {
-    struct TalkShell : RecordingShell {
-        int talks = 0;
-        void ShowTalkWindow() override { ++talks; }
-    };
     HandFixture f;
-    TalkShell shell;
-    TableContext context{f.state, f.connection, f.form, shell, f.pictures, f.ids, f.clock, f.trmMovePai};
+    const auto talks = [&] {
+        return std::count(f.roles.events.begin(), f.roles.events.end(), "ShowTalkWindow");
+    };
     KeyState keys;
     for (int key : {KeyAlt, KeyC})
-        TableKeyDown(context, keys, key);
-    EXPECT_EQ(shell.talks, 1);
+        TableKeyDown(f.context, keys, key);
+    EXPECT_EQ(talks(), 1);
     for (int key : {KeyAlt, 65, KeyC})
-        TableKeyDown(context, keys, key);
-    EXPECT_EQ(shell.talks, 1);
+        TableKeyDown(f.context, keys, key);
+    EXPECT_EQ(talks(), 1);
     for (int key : {KeyC, KeyAlt})
-        TableKeyDown(context, keys, key);
-    EXPECT_EQ(shell.talks, 2);
-    TableKeyDown(context, keys, KeyF1);
+        TableKeyDown(f.context, keys, key);
+    EXPECT_EQ(talks(), 2);
+    TableKeyDown(f.context, keys, KeyF1);
     EXPECT_TRUE(f.state.AutoPlay);
     EXPECT_EQ(f.state.TurnTime, 0);
 }

@@ -46,7 +46,7 @@ TEST(Bidding, ABidOfTenOnTheLeftOffersOnlyHigherBidsToUs) {
     EXPECT_EQ(f.state.Countdown, 20);
     EXPECT_EQ(f.form.Number->text(), u"20"_qs);
     EXPECT_TRUE(f.form.Speak[1]->isVisible()) << "the 10 bubble on the left";
-    EXPECT_EQ(f.shell.sounds, QStringList{u"v3zop3010302.wav@1"_qs});
+    EXPECT_EQ(f.roles.sounds, QStringList{u"v3zop3010302.wav@1"_qs});
 }
 
 TEST(Bidding, OurOwnBidReportedTakesOurButtonsAway) {
@@ -138,10 +138,10 @@ TEST(PlayFrame, TheOpeningPassShowsNoWord) {
     ASSERT_TRUE(f.state.OpeningTurn);
     HandlePlayFrame(f.context, PlayFrame(4, 1, false));
     EXPECT_FALSE(f.form.Speak[1]->isVisible());
-    EXPECT_TRUE(f.shell.sounds.isEmpty());
+    EXPECT_TRUE(f.roles.sounds.isEmpty());
     HandlePlayFrame(f.context, PlayFrame(4, 1, false));
     EXPECT_TRUE(f.form.Speak[1]->isVisible()) << "a later pass is shown";
-    EXPECT_EQ(f.shell.sounds, QStringList{u"sys080.wav"_qs});
+    EXPECT_EQ(f.roles.sounds, QStringList{u"sys080.wav"_qs});
 }
 
 } // namespace

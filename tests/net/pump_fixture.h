@@ -1,57 +1,32 @@
 #pragma once
-// A pump over an in-memory socket, a hand-stepped clock and a host that
-// records what the tasks set off.
+// A pump over an in-memory socket, with a hall and links that record what
+// its transport duties set off.
 
 #include "net/connection.h"
 #include "net/pump.h"
-#include "net/pump_host.h"
-#include "state/clock.h"
 #include "state/table_state.h"
+#include "support/recording_roles.h"
 
 #include <string>
 #include <vector>
 
 namespace drovash {
 
-class RecordingHost : public PumpHost {
-public:
-    std::vector<Frame> dispatched;
-    std::vector<std::uint32_t> hallPosts;
-    std::vector<std::string> events;
-    std::vector<int> countdownShown;
-    bool hallPresent = true;
-
-    void DispatchFrame(const Frame &frame) override { dispatched.push_back(frame); }
-    bool FindHall() override { return hallPresent; }
-    void PostToHall(std::uint32_t message) override { hallPosts.push_back(message); }
-    void ReturnToHall() override { events.push_back("ReturnToHall"); }
-    void EndProgram() override { events.push_back("EndProgram"); }
-    void LoadReconnectForm() override { events.push_back("LoadReconnectForm"); }
-    void ShowCountdown(int value, bool) override { countdownShown.push_back(value); }
-    void PlayCountdownWarning() override { events.push_back("warning"); }
-    void HideAway() override { events.push_back("HideAway"); }
-    void MarkLocalPass() override { events.push_back("MarkLocalPass"); }
-    void ShowAutoPlayedCard(int index) override {
-        events.push_back("played " + std::to_string(index));
-    }
-    void HideBidButtons() override { events.push_back("HideBidButtons"); }
-    void PrepareNewHand() override { events.push_back("PrepareNewHand"); }
-    void SetChatButtonPicture(int index) override {
-        events.push_back("chat " + std::to_string(index));
-    }
-};
-
 struct PumpFixture {
     TableState state;
     MemorySocket socket;
     FrameLogFile log;
-    ManualClock clock;
-    RecordingHost host;
+    RecordingRoles host;
+    std::vector<Frame> dispatched;
     Connection connection{state, socket, log};
-    Pump pump{state, connection, clock, host};
+    Pump pump{state, connection, host, /*manualTimer=*/true};
 
     PumpFixture() {
         socket.DataArrival = [this](QByteArrayView bytes) { connection.DataArrival(bytes); };
+        pump.DispatchFrame = [this](const Frame &frame) { dispatched.push_back(frame); };
+        pump.ReturnToHall = [this] { host.events.push_back("ReturnToHall"); };
+        pump.EndProgram = [this] { host.events.push_back("EndProgram"); };
+        pump.LoadReconnectForm = [this] { host.events.push_back("LoadReconnectForm"); };
     }
 
     void Ticks(int n) {

@@ -11,7 +11,7 @@ namespace {
 int TicksUntilDispatch(PumpFixture &f, std::size_t count, int limit = 20) {
     for (int tick = 1; tick <= limit; ++tick) {
         f.pump.Tick();
-        if (f.host.dispatched.size() >= count)
+        if (f.dispatched.size() >= count)
             return tick;
     }
     return -1;
@@ -22,10 +22,10 @@ TEST(PumpReceive, A271ByteArrivalWaitsForTheLastByte) {
     const QByteArray frame = Bytes(NumberedFrame(20, 9));
     f.socket.Deliver(frame.first(271));
     f.Ticks(5);
-    EXPECT_TRUE(f.host.dispatched.empty());
+    EXPECT_TRUE(f.dispatched.empty());
     f.socket.Deliver(frame.last(1));
     EXPECT_EQ(TicksUntilDispatch(f, 1), 2);
-    EXPECT_EQ(f.host.dispatched[0][100], 9);
+    EXPECT_EQ(f.dispatched[0][100], 9);
 }
 
 TEST(PumpReceive, TwoFramesInOneArrivalGoOutOnSuccessiveTicks) {
@@ -33,8 +33,8 @@ TEST(PumpReceive, TwoFramesInOneArrivalGoOutOnSuccessiveTicks) {
     f.socket.Deliver(Bytes(NumberedFrame(20, 1)) + Bytes(NumberedFrame(21, 2)));
     EXPECT_EQ(TicksUntilDispatch(f, 1), 2);
     EXPECT_EQ(TicksUntilDispatch(f, 2), 1);
-    EXPECT_EQ(f.host.dispatched[0][100], 1);
-    EXPECT_EQ(f.host.dispatched[1][100], 2);
+    EXPECT_EQ(f.dispatched[0][100], 1);
+    EXPECT_EQ(f.dispatched[1][100], 2);
 }
 
 TEST(PumpReceive, ArrivalsEveryTickHoldDispatchUntilTheyPause) {
@@ -43,12 +43,12 @@ TEST(PumpReceive, ArrivalsEveryTickHoldDispatchUntilTheyPause) {
         f.socket.Deliver(Bytes(NumberedFrame(20, i)));
         f.pump.Tick();
     }
-    EXPECT_TRUE(f.host.dispatched.empty());
+    EXPECT_TRUE(f.dispatched.empty());
     EXPECT_EQ(TicksUntilDispatch(f, 1), 1) << "the second tick after the last arrival";
     for (std::size_t n = 2; n <= 6; ++n)
         EXPECT_EQ(TicksUntilDispatch(f, n), 1);
     for (std::uint8_t i = 0; i < 6; ++i)
-        EXPECT_EQ(f.host.dispatched[i][100], i);
+        EXPECT_EQ(f.dispatched[i][100], i);
 }
 
 TEST(PumpReceive, A128thUnreadFrameFillsTheRing) {
@@ -136,162 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"InAHandBeforeTheLoginReply", true, false, true, {}, true},
                     DropCase{"HallGone", false, true, false, {"EndProgram"}, true}),
     [](const auto &param) { return std::string(param.param.name); });
-
-struct CountdownFixture : PumpFixture {
-    CountdownFixture() {
-        socket.state = SocketState::Connected;
-        state.LoginOk = true;
-        state.Player[0].Seat = 2;
-    }
-    void ArmPlayTurn(std::int16_t seconds) {
-        clock.Advance(5); // idle for a while
-        state.Countdown = seconds;
-        state.TaskOn[6] = true;
-        state.PlayClock = true;
-        state.MyPlayTurn = true;
-    }
-    // Steps the clock second by second until the countdown disarms.
-    int SecondsUntilExpiry() {
-        for (int s = 0; s < 100; ++s) {
-            pump.Tick();
-            if (!state.TaskOn[6])
-                return s;
-            clock.Advance(1);
-        }
-        return -1;
-    }
-};
-
-TEST(PumpCountdown, StepsOncePerSecondAndExpiresAfterTheLastStep) {
-    CountdownFixture f;
-    f.ArmPlayTurn(20);
-    f.pump.Tick();
-    EXPECT_EQ(f.host.countdownShown, std::vector<int>{19}) << "steps at once after idling";
-    f.clock.Advance(0.5);
-    f.Ticks(5);
-    EXPECT_EQ(f.host.countdownShown.size(), 1u) << "no step before a second has passed";
-    f.clock.Advance(0.5);
-    EXPECT_EQ(f.SecondsUntilExpiry(), 19);
-    EXPECT_EQ(f.host.countdownShown.back(), 0);
-    EXPECT_EQ(f.state.Countdown, f.state.TurnTime);
-    EXPECT_FALSE(f.state.MyPlayTurn);
-}
-
-TEST(PumpCountdown, WarnsInTheLastFiveSeconds) {
-    CountdownFixture f;
-    f.ArmPlayTurn(8);
-    f.SecondsUntilExpiry();
-    const auto warnings = std::count(f.host.events.begin(), f.host.events.end(), "warning");
-    EXPECT_EQ(warnings, 6) << "5, 4, 3, 2, 1 and 0";
-}
-
-TEST(PumpCountdown, ExpiryOverATablePlayPasses) {
-    CountdownFixture f;
-    f.state.LastPlayKind = 2;
-    f.ArmPlayTurn(0);
-    f.pump.Tick();
-    f.Ticks(2);
-    ASSERT_EQ(f.SentFrames().size(), 1u);
-    EXPECT_EQ(f.SentFrames()[0], BuildPassFrame(2));
-    EXPECT_EQ(f.host.events, std::vector<std::string>{"MarkLocalPass"});
-}
-
-TEST(PumpCountdown, ExpiryOnALeadPlaysTheLastCardAsASingle) {
-    CountdownFixture f;
-    f.state.Player[0].CardCount = 2;
-    f.state.Player[0].Cards[1].Code = 0x2A000504u; // a 5 of suit 4, card id 0x2A
-    f.ArmPlayTurn(0);
-    f.Ticks(3);
-    ASSERT_EQ(f.SentFrames().size(), 1u);
-    const Frame sent = f.SentFrames()[0];
-    EXPECT_EQ(sent[15], 2);
-    EXPECT_EQ(sent[16], 0);
-    EXPECT_EQ(sent[17], 1);
-    EXPECT_EQ(sent[18], 1);
-    EXPECT_EQ(sent[20], 0x2A);
-    EXPECT_EQ(f.state.Player[0].CardCount, 1);
-    EXPECT_EQ(f.host.events, std::vector<std::string>{"played 1"});
-}
-
-TEST(PumpCountdown, AWildLastCardActsAsTheWildRank) {
-    CountdownFixture f;
-    f.state.WildCard = 0x11010902; // the 9s are wild this hand
-    f.state.Player[0].CardCount = 1;
-    f.state.Player[0].Cards[0].Code = 0x2B010908u;
-    f.ArmPlayTurn(0);
-    f.Ticks(3);
-    ASSERT_EQ(f.SentFrames().size(), 1u);
-    const Frame sent = f.SentFrames()[0];
-    EXPECT_EQ(sent[16], 1);
-    EXPECT_EQ(ReadU32(sent, 40), 0x2B010998u);
-}
-
-TEST(PumpCountdown, NothingIsSentWithoutPlayClockOrConnection) {
-    CountdownFixture f;
-    f.state.LastPlayKind = 1;
-    f.ArmPlayTurn(0);
-    f.state.PlayClock = false;
-    f.Ticks(3);
-    f.ArmPlayTurn(0);
-    f.socket.state = SocketState::Closed;
-    f.Ticks(3);
-    EXPECT_TRUE(f.SentFrames().empty());
-    EXPECT_EQ(f.state.TimeoutCount, 0);
-}
-
-TEST(PumpCountdown, TheSecondTimedOutTurnSwitchesToAutomaticPlay) {
-    CountdownFixture f;
-    f.state.LastPlayKind = 1;
-    f.ArmPlayTurn(0);
-    f.Ticks(2);
-    EXPECT_FALSE(f.state.AutoPlay);
-    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "HideAway"), 0);
-    f.ArmPlayTurn(0);
-    f.Ticks(2);
-    EXPECT_TRUE(f.state.AutoPlay);
-    EXPECT_TRUE(f.state.HiddenAway);
-    EXPECT_EQ(f.state.TurnTime, 0);
-    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "HideAway"), 1);
-}
-
-TEST(PumpBidCountdown, ExpiryBidsZeroOnTheLocalBidTurn) {
-    CountdownFixture f;
-    f.clock.Advance(5);
-    f.state.MyBidTurn = true;
-    f.state.Countdown = 0;
-    f.state.TaskOn[7] = true;
-    f.Ticks(3);
-    ASSERT_EQ(f.SentFrames().size(), 1u);
-    EXPECT_EQ(f.SentFrames()[0], BuildBidFrame(2, 0));
-    EXPECT_FALSE(f.state.MyBidTurn);
-    EXPECT_EQ(f.host.events, std::vector<std::string>{"HideBidButtons"});
-}
-
-TEST(PumpBidCountdown, TheStartCountdownPreparesTheTableOnceAndReadies) {
-    CountdownFixture f;
-    for (int round = 0; round < 2; ++round) {
-        f.clock.Advance(5);
-        f.state.Countdown = 0;
-        f.state.TaskOn[7] = true;
-        f.Ticks(3);
-    }
-    ASSERT_EQ(f.SentFrames().size(), 2u);
-    EXPECT_EQ(f.SentFrames()[1], BuildReadyFrame(2));
-    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "PrepareNewHand"), 1);
-    EXPECT_TRUE(f.state.HandPrepared);
-    EXPECT_TRUE(f.state.ButtonLatch[2]);
-}
-
-TEST(PumpChatBlink, ChangesEightTimesAndRests) {
-    PumpFixture f;
-    f.state.BlinkCount = 8;
-    f.state.TaskOn[3] = true;
-    f.Ticks(8 * 10);
-    const std::vector<std::string> expected = {"chat 3", "chat 2", "chat 3", "chat 2", "chat 3",
-                                               "chat 2", "chat 3", "chat 2", "chat 2"};
-    EXPECT_EQ(f.host.events, expected);
-    EXPECT_FALSE(f.state.TaskOn[3]);
-}
 
 } // namespace
 } // namespace drovash

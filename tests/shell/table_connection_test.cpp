@@ -67,7 +67,7 @@ TEST(TableConnection, ADropOutsideAHandReturnsToTheHallAndStaysAlive) {
     EXPECT_EQ(f.terminations, 0);
     EXPECT_FALSE(f.table->Ended());
     EXPECT_TRUE(f.table->mainForm().isMinimized());
-    EXPECT_FALSE(f.table->TimerBong.isActive());
+    EXPECT_FALSE(f.table->pump().TimerBong.IsActive());
     EXPECT_FALSE(f.table->state.TaskOn[5]);
 }
 

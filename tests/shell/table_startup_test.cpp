@@ -16,7 +16,7 @@ using testing::WaitUntil;
 TEST(TableStartup, ANormalLaunchConnectsAndTheHallHearsConnectingThenConnected) {
     TableFixture f;
     ASSERT_TRUE(f.table->Start(LaunchLineFor(f.server.Port())));
-    EXPECT_EQ(f.table->HallTitle, u"Quenmere"_qs);
+    EXPECT_EQ(f.table->hall().Title(), u"Quenmere"_qs);
     EXPECT_FALSE(f.table->state.ZeroTurnTime);
     EXPECT_EQ(f.table->state.TurnTime, 20);
     EXPECT_EQ(f.table->mainForm().Sysmsg[0]->item(0)->text(), u"正在连接服务器..."_qs);
@@ -34,7 +34,7 @@ TEST(TableStartup, ANormalLaunchConnectsAndTheHallHearsConnectingThenConnected) 
 TEST(TableStartup, ZeroTurnTimeKeepsTheHallTitleAndCaption) {
     TableFixture f(u"大厅 #2"_qs);
     ASSERT_TRUE(f.table->Start(LaunchLineFor(f.server.Port(), u"1"_qs, u"0"_qs, u"大厅 #2"_qs)));
-    EXPECT_EQ(f.table->HallTitle, u"大厅 #2"_qs);
+    EXPECT_EQ(f.table->hall().Title(), u"大厅 #2"_qs);
     EXPECT_EQ(f.table->mainForm().windowTitle(), u"Caption"_qs);
     EXPECT_EQ(f.table->state.TurnTime, 0);
     ASSERT_TRUE(f.TickUntil([&] { return f.hall->Heard(0x303); }));

@@ -42,7 +42,7 @@ struct DealFixture : HandlerFixture {
 TEST(Deal, CardsFlyDownRightAndLeftOneByOne) {
     DealFixture f;
     f.Dispatch(testing::DealFrame());
-    EXPECT_EQ(f.shell.events.back(), "hold");
+    EXPECT_TRUE(f.pump.Held());
     EXPECT_EQ(f.state.Player[0].CardCount, 16);
     EXPECT_FALSE(f.state.DealDone);
     EXPECT_TRUE(f.form.ImgFaPai->isVisible());
@@ -59,7 +59,7 @@ TEST(Deal, CardsFlyDownRightAndLeftOneByOne) {
     const int steps = f.StepsUntilDone();
     ASSERT_GT(steps, 0);
     EXPECT_TRUE(f.state.DealDone);
-    EXPECT_EQ(f.shell.events.back(), "release");
+    EXPECT_FALSE(f.pump.Held());
     EXPECT_FALSE(f.trmMovePai.IsActive());
 }
 
@@ -118,8 +118,8 @@ TEST(Deal, ACardNoDeckHoldsHandsTheTableBack) {
     Frame frame = testing::DealFrame();
     frame[17] = 2; // rank 2 does not exist
     f.Dispatch(frame);
-    EXPECT_NE(std::find(f.shell.events.begin(), f.shell.events.end(), "RestoreHall"),
-              f.shell.events.end());
+    EXPECT_NE(std::find(f.roles.events.begin(), f.roles.events.end(), "RestoreHall"),
+              f.roles.events.end());
     EXPECT_GT(f.StepsUntilDone(), 0) << "the deal still runs to its end";
 }
 

@@ -53,7 +53,7 @@ TEST(Dispatcher, RoutesEachCommandToItsFamily) {
 
 TEST(Dispatcher, TheDealStopsTheWaitingWorkAndFlagsTheDealWhileItRuns) {
     HandlerFixture f;
-    f.shell.keepAlive = true;
+    f.keepAlive.Start();
     f.state.TaskOn[6] = f.state.TaskOn[7] = true;
     f.state.TaskTicks[7] = 9;
     f.state.TimeoutCount = 1;
@@ -64,6 +64,7 @@ TEST(Dispatcher, TheDealStopsTheWaitingWorkAndFlagsTheDealWhileItRuns) {
         finish = std::move(done);
     };
     f.Dispatch(CommandFrame(1));
+    EXPECT_TRUE(f.pump.Held()) << "no frame is handled while the cards fly";
     EXPECT_FALSE(f.state.DealDone) << "the deal is still on screen";
     EXPECT_FALSE(f.state.LastPlaysViewable);
     ASSERT_TRUE(finish);
@@ -77,8 +78,9 @@ TEST(Dispatcher, TheDealStopsTheWaitingWorkAndFlagsTheDealWhileItRuns) {
     EXPECT_FALSE(f.state.TaskOn[6] || f.state.TaskOn[7]);
     EXPECT_EQ(f.state.TaskTicks[7], 0);
     EXPECT_EQ(f.state.TimeoutCount, 0);
-    EXPECT_FALSE(f.shell.keepAlive);
-    EXPECT_EQ(f.shell.events, (std::vector<std::string>{"StopMusic", "hold", "release"}));
+    EXPECT_FALSE(f.keepAlive.IsActive());
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"StopMusic"}));
+    EXPECT_FALSE(f.pump.Held());
 }
 
 TEST(Dispatcher, TheSettlementStopsThePlayCountdown) {
@@ -96,7 +98,7 @@ TEST(Dispatcher, AFaultWhileHandlingRestoresTheHallAndEnds) {
         (void)frame.at(400); // an index from the frame that does not hold
     };
     EXPECT_FALSE(f.Dispatch(CommandFrame(20)));
-    EXPECT_EQ(f.shell.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
 }
 
 TEST(Dispatcher, LogsEveryFrameWhenTheLogIsOpen) {

@@ -21,23 +21,23 @@ TEST(LoginReply, AdmittedOpensTheTable) {
     ASSERT_TRUE(f.Dispatch(LoginReply(1, 25, "https://ads.example/p?x=1")));
     EXPECT_TRUE(f.state.LoginOk);
     EXPECT_FALSE(f.state.AwaitingLogin);
-    EXPECT_TRUE(f.shell.keepAlive);
+    EXPECT_TRUE(f.keepAlive.IsActive());
     EXPECT_EQ(f.state.TurnTime, 25);
-    EXPECT_EQ(f.shell.hallPosts, std::vector<std::uint32_t>{0x303});
+    EXPECT_EQ(f.roles.hallPosts, std::vector<std::uint32_t>{0x303});
     EXPECT_EQ(f.Lines(0), QStringList{u"连接服务器成功！"_qs});
     EXPECT_EQ(f.Lines(1), QStringList{u"欢迎进入www.kelvra.example"_qs});
-    ASSERT_EQ(f.shell.navigations.size(), 2u);
-    EXPECT_EQ(f.shell.navigations[0], std::make_pair(1, u"https://ads.example/p?x=1"_qs));
-    EXPECT_EQ(f.shell.navigations[1].first, 2);
-    EXPECT_TRUE(f.shell.navigations[1].second.endsWith(u"/ad/adzop.php"_qs));
+    ASSERT_EQ(f.roles.navigations.size(), 2u);
+    EXPECT_EQ(f.roles.navigations[0], std::make_pair(1, u"https://ads.example/p?x=1"_qs));
+    EXPECT_EQ(f.roles.navigations[1].first, 2);
+    EXPECT_TRUE(f.roles.navigations[1].second.endsWith(u"/ad/adzop.php"_qs));
 }
 
 TEST(LoginReply, SmallLayoutGetsTheSmallAdPage) {
     HandlerFixture f;
     f.state.UnitX = 0.78125f;
     f.Dispatch(LoginReply(1));
-    ASSERT_EQ(f.shell.navigations.size(), 1u) << "no address, no first pane";
-    EXPECT_TRUE(f.shell.navigations[0].second.endsWith(u"/ad/adzop_86.php"_qs));
+    ASSERT_EQ(f.roles.navigations.size(), 1u) << "no address, no first pane";
+    EXPECT_TRUE(f.roles.navigations[0].second.endsWith(u"/ad/adzop_86.php"_qs));
 }
 
 TEST(LoginReply, AutomaticPlayKeepsTheTurnTimeAtZero) {
@@ -53,8 +53,8 @@ TEST(LoginReply, OnlyWebAddressesReachTheFirstPane) {
         HandlerFixture f;
         f.Dispatch(LoginReply(1, 20, address));
         EXPECT_EQ(f.state.AdPageUrl, QString::fromLatin1(address));
-        ASSERT_EQ(f.shell.navigations.size(), 1u) << address;
-        EXPECT_EQ(f.shell.navigations[0].first, 2);
+        ASSERT_EQ(f.roles.navigations.size(), 1u) << address;
+        EXPECT_EQ(f.roles.navigations[0].first, 2);
     }
 }
 
@@ -79,9 +79,9 @@ TEST_P(LoginRefused, PostsConnectingRestoresTheHallAndEnds) {
     EXPECT_FALSE(f.Dispatch(LoginReply(GetParam().result)));
     EXPECT_FALSE(f.state.LoginOk);
     EXPECT_FALSE(f.state.AwaitingLogin);
-    EXPECT_EQ(f.shell.hallPosts, std::vector<std::uint32_t>{0x16});
+    EXPECT_EQ(f.roles.hallPosts, std::vector<std::uint32_t>{0x16});
     EXPECT_EQ(f.Lines(0), QStringList{GetParam().line});
-    EXPECT_EQ(f.shell.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,8 +104,8 @@ TEST(ReconnectReply, AcceptedCarriesOn) {
 TEST(ReconnectReply, RefusedTellsTheUserAndEnds) {
     HandlerFixture f;
     EXPECT_FALSE(f.Dispatch(CommandFrame(29, 0)));
-    EXPECT_EQ(f.shell.messages, QStringList{u"重连服务器失败，退出后请重新入座！"_qs});
-    EXPECT_EQ(f.shell.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
+    EXPECT_EQ(f.roles.messages, QStringList{u"重连服务器失败，退出后请重新入座！"_qs});
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"RestoreHall", "EndProgram"}));
 }
 
 } // namespace

@@ -218,16 +218,18 @@ TEST(ApplySettlement, MovesCoinsPointsWinsAndLossesWithTheirFloors) {
 }
 
 // Hears what the settlement plays.
-struct SoundShell : RecordingShell {
+struct SoundRecorder : RecordingRoles {
     QStringList effects;
     std::vector<int> musicVolumes;
-    void PlayEffect(const QString &file) override { effects << file; }
+    void PlayEffect(const QString &file, int) override { effects << file; }
     void SetMusicVolume(int volume) override { musicVolumes.push_back(volume); }
 };
 
 struct SettlementFixture : HandlerFixture {
-    SoundShell sounds;
-    TableContext settling{state, connection, form, sounds, pictures, ids, clock, trmMovePai};
+    SoundRecorder sounds;
+    TableContext settling{state,  connection, form,      pictures, ids,    clock,  turnClock,
+                          pump,   trmMovePai, keepAlive, roles,    roles,  roles,  sounds,
+                          roles,  roles,      roles};
     QTemporaryDir folder;
     SidePanels panels{form, state, pictures, folder.filePath(QStringLiteral("info.qx"))};
 

@@ -1,17 +1,19 @@
 #pragma once
-// Handlers over a real table window and state, with a shell that records.
+// Handlers over a real table window, state and pump, with roles that record.
 
 #include "display/main_form.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
+#include "net/pump.h"
 #include "net/table_timer.h"
 #include "state/clock.h"
 #include "state/table_state.h"
+#include "support/recording_roles.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
-#include "table/table_shell.h"
 
 #include <QListWidget>
 
@@ -20,57 +22,23 @@
 
 namespace drovash {
 
-struct ProgramEndedForTest {};
-
-class RecordingShell : public TableShell {
-public:
-    std::vector<std::string> events;
-    std::vector<std::uint32_t> hallPosts;
-    std::vector<std::pair<int, QString>> navigations;
-    QStringList messages;
-    bool keepAlive = false;
-
-    void PostToHall(std::uint32_t message) override { hallPosts.push_back(message); }
-    void RestoreHall() override { events.push_back("RestoreHall"); }
-    void EndProgram() override {
-        events.push_back("EndProgram");
-        throw ProgramEndedForTest{};
-    }
-    void ShowMessage(const QString &text) override { messages << text; }
-    void NavigateWebPane(int pane, const QString &address) override {
-        navigations.emplace_back(pane, address);
-    }
-    void SetKeepAlive(bool on) override { keepAlive = on; }
-    void StopMusic() override { events.push_back("StopMusic"); }
-    void HoldPump(bool hold) override { events.push_back(hold ? "hold" : "release"); }
-    void PlayEffect(const QString &file) override { sounds << file; }
-    void PlayVoice(const QString &file, int channel) override {
-        sounds << QStringLiteral("%1@%2").arg(file).arg(channel);
-    }
-    void ShowIllegalPlayNotice() override { events.push_back("notice"); }
-    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
-                       std::function<void(int)> chosen) override {
-        offered = rankLists;
-        choose = std::move(chosen);
-    }
-
-    QStringList sounds;
-    std::vector<std::vector<int>> offered;
-    std::function<void(int)> choose;
-};
-
 struct HandlerFixture {
     TableState state;
     MemorySocket socket;
     FrameLogFile log;
     Connection connection{state, socket, log};
     MainForm form;
-    RecordingShell shell;
+    RecordingRoles roles;
     PictureCache pictures;
     PictureIds ids = InitPictureIds(true);
     ManualClock clock;
+    TurnClock turnClock{form};
+    Pump pump{state, connection, roles, /*manualTimer=*/true};
     TableTimer trmMovePai{20, /*manual=*/true};
-    TableContext context{state, connection, form, shell, pictures, ids, clock, trmMovePai};
+    TableTimer keepAlive{5000, /*manual=*/true};
+    TableContext context{state, connection, form,  pictures, ids,   clock, turnClock,
+                         pump,  trmMovePai, keepAlive, roles, roles, roles, roles,
+                         roles, roles,      roles};
     Dispatcher dispatcher{context, log};
 
     // The table laid out at full size, as start-up leaves it.

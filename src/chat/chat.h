@@ -1,0 +1,19 @@
+#pragma once
+// What the table asks of its chat: the chat frames from the server and the
+// chat history window.
+
+#include "protocol/frame.h"
+
+namespace drovash {
+
+class Chat {
+public:
+    virtual ~Chat() = default;
+
+    // A chat line relayed by the server (command 9).
+    virtual void HandleChat(const Frame &frame) = 0;
+    // The history window Talk, in front near the bottom of the table.
+    virtual void ShowTalkWindow() = 0;
+};
+
+} // namespace drovash

@@ -1,0 +1,15 @@
+#pragma once
+// The table's chat before the chat windows exist: lines from the server are
+// dropped and the history window does not open.
+
+#include "chat/chat.h"
+
+namespace drovash {
+
+class NoChat final : public Chat {
+public:
+    void HandleChat(const Frame &frame) override;
+    void ShowTalkWindow() override;
+};
+
+} // namespace drovash

@@ -1,0 +1,31 @@
+#pragma once
+// The table's notices and side windows as the handlers and actions use them.
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace drovash {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A notice box with an OK button and no title.
+    virtual void ShowMessage(const QString &text) = 0;
+    // Asks which reading of an ambiguous selection to play, each given as its
+    // rank list; the choice arrives later through `chosen` with its index.
+    // The table stays usable meanwhile.
+    virtual void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                               std::function<void(int index)> chosen) = 0;
+    // The illegal-play notice ChuPai, centred over the table.
+    virtual void ShowIllegalPlayNotice() = 0;
+    virtual void HideIllegalPlayNotice() = 0;
+    // The notice that the table ended under the player (frmOtherExit).
+    virtual void CloseOtherExitNotice() = 0;
+    // The side windows a click on the table puts away.
+    virtual void HideSideWindows() = 0;
+};
+
+} // namespace drovash

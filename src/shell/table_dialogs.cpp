@@ -1,0 +1,68 @@
+#include "shell/table_dialogs.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "panels/chu_pai.h"
+#include "panels/hero.h"
+#include "panels/information.h"
+#include "panels/score.h"
+#include "panels/side_panels.h"
+#include "shell/other_exit_dialog.h"
+#include "shell/reading_chooser.h"
+#include "state/table_state.h"
+
+#include <QMessageBox>
+
+#include <numeric>
+
+namespace drovash {
+
+TableDialogs::TableDialogs(TableState &state, MainForm &form, PictureCache &pictures,
+                           const PictureIds &ids, SidePanels &panels, OtherExitDialog &otherExit,
+                           std::function<void(const QString &)> showMessage)
+    : state_(state), form_(form), pictures_(pictures), ids_(ids), panels_(panels),
+      otherExit_(otherExit), showMessage_(std::move(showMessage)) {}
+
+TableDialogs::~TableDialogs() = default;
+
+void TableDialogs::ShowMessage(const QString &text) {
+    if (showMessage_)
+        showMessage_(text);
+    else
+        QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok).exec();
+}
+
+void TableDialogs::ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                                 std::function<void(int)> chosen) {
+    if (!chooser_)
+        chooser_ = std::make_unique<ReadingChooser>(pictures_, ids_);
+    const QPoint above =
+        form_.Pic1->mapToGlobal(QPoint(state_.Player[0].HandX, state_.HandTop - 10));
+    std::vector<int> indexes(rankLists.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    chooser_->Offer(rankLists, indexes, above, [this, chosen](int index) {
+        if (Guard)
+            Guard([&] { chosen(index); });
+        else
+            chosen(index);
+    });
+}
+
+void TableDialogs::ShowIllegalPlayNotice() {
+    ChuPai &notice = panels_.chuPai();
+    notice.move(form_.geometry().center() - notice.rect().center());
+    notice.show();
+    notice.raise();
+}
+
+void TableDialogs::HideIllegalPlayNotice() { panels_.chuPai().hide(); }
+
+void TableDialogs::CloseOtherExitNotice() { otherExit_.hide(); }
+
+void TableDialogs::HideSideWindows() {
+    panels_.score().hide();
+    panels_.hero().hide();
+    panels_.information().hide();
+}
+
+} // namespace drovash

@@ -1,0 +1,49 @@
+#pragma once
+// The table's notices and side windows: message boxes, the reading chooser,
+// the illegal-play notice, the other-exit notice and the side panels.
+
+#include "display/dialogs.h"
+
+#include <memory>
+
+namespace drovash {
+
+class MainForm;
+class OtherExitDialog;
+class PictureCache;
+class ReadingChooser;
+class SidePanels;
+struct PictureIds;
+struct TableState;
+
+class TableDialogs final : public Dialogs {
+public:
+    // `showMessage` shows a notice; empty: a modal message box.
+    TableDialogs(TableState &state, MainForm &form, PictureCache &pictures, const PictureIds &ids,
+                 SidePanels &panels, OtherExitDialog &otherExit,
+                 std::function<void(const QString &)> showMessage);
+    ~TableDialogs() override;
+
+    void ShowMessage(const QString &text) override;
+    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                       std::function<void(int index)> chosen) override;
+    void ShowIllegalPlayNotice() override;
+    void HideIllegalPlayNotice() override;
+    void CloseOtherExitNotice() override;
+    void HideSideWindows() override;
+
+    // Runs a choice made in the chooser; the table guards it like any event.
+    std::function<void(std::function<void()>)> Guard;
+
+private:
+    TableState &state_;
+    MainForm &form_;
+    PictureCache &pictures_;
+    const PictureIds &ids_;
+    SidePanels &panels_;
+    OtherExitDialog &otherExit_;
+    std::function<void(const QString &)> showMessage_;
+    std::unique_ptr<ReadingChooser> chooser_;
+};
+
+} // namespace drovash

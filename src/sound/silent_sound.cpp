@@ -1,0 +1,10 @@
+#include "sound/silent_sound.h"
+
+namespace drovash {
+
+void SilentSound::PlayEffect(const QString &, int) {}
+void SilentSound::PlayVoice(const QString &, int) {}
+void SilentSound::StopMusic() {}
+void SilentSound::SetMusicVolume(int) {}
+
+} // namespace drovash

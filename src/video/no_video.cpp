@@ -1,0 +1,8 @@
+#include "video/no_video.h"
+
+namespace drovash {
+
+void NoVideo::StartCamera() {}
+void NoVideo::LinkPlayer(int) {}
+
+} // namespace drovash

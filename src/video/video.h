@@ -1,0 +1,17 @@
+#pragma once
+// What the table asks of its video: the local camera and the opponents'
+// streams.
+
+namespace drovash {
+
+class Video {
+public:
+    virtual ~Video() = default;
+
+    // The local camera over the local player's picture.
+    virtual void StartCamera() = 0;
+    // Matches the opponent at a view (1 left, 2 right) to a video peer.
+    virtual void LinkPlayer(int view) = 0;
+};
+
+} // namespace drovash

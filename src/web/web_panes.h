@@ -1,0 +1,16 @@
+#pragma once
+// The two web panes of the table (1 beside the table, 2 under it).
+
+#include <QString>
+
+namespace drovash {
+
+class WebPanes {
+public:
+    virtual ~WebPanes() = default;
+
+    // Callers pass only http and https addresses.
+    virtual void Navigate(int pane, const QString &address) = 0;
+};
+
+} // namespace drovash

@@ -1,0 +1,84 @@
+#pragma once
+// One recorder for every role a table hands its handlers: the hall, the
+// exits, the dialogs, sound, chat, video and the web panes. What they are
+// asked lands in one event list, so a test sees the order across roles.
+
+#include "chat/chat.h"
+#include "display/dialogs.h"
+#include "net/hall.h"
+#include "sound/sound.h"
+#include "table/exits.h"
+#include "video/video.h"
+#include "web/web_panes.h"
+
+#include <QStringList>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace drovash {
+
+// Thrown by the recorder's EndProgram, as the real end never returns.
+struct ProgramEndedForTest {};
+
+class RecordingRoles : public Hall,
+                       public Exits,
+                       public Dialogs,
+                       public Sound,
+                       public Chat,
+                       public Video,
+                       public WebPanes {
+public:
+    std::vector<std::string> events;
+    std::vector<std::uint32_t> hallPosts;
+    std::vector<std::pair<int, QString>> navigations;
+    QStringList messages;
+    QStringList sounds; // effects by file name, voices as file@channel
+    std::vector<std::vector<int>> offered;
+    std::function<void(int)> choose;
+    bool hallPresent = true;
+
+    bool FindHall() override { return hallPresent; }
+    void PostToHall(std::uint32_t message) override { hallPosts.push_back(message); }
+    void RestoreHall() override { events.push_back("RestoreHall"); }
+    void MinimizeHall() override { events.push_back("MinimizeHall"); }
+
+    void ReturnToHall() override { events.push_back("ReturnToHall"); }
+    void LeaveForHall() override { events.push_back("LeaveForHall"); }
+    void ToggleLeaveDialog() override { events.push_back("ToggleLeaveDialog"); }
+    [[noreturn]] void EndProgram() override {
+        events.push_back("EndProgram");
+        throw ProgramEndedForTest{};
+    }
+
+    void ShowMessage(const QString &text) override { messages << text; }
+    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+                       std::function<void(int)> chosen) override {
+        offered = rankLists;
+        choose = std::move(chosen);
+    }
+    void ShowIllegalPlayNotice() override { events.push_back("notice"); }
+    void HideIllegalPlayNotice() override {}
+    void CloseOtherExitNotice() override {}
+    void HideSideWindows() override { events.push_back("HideSideWindows"); }
+
+    void PlayEffect(const QString &file, int) override { sounds << file; }
+    void PlayVoice(const QString &file, int channel) override {
+        sounds << QStringLiteral("%1@%2").arg(file).arg(channel);
+    }
+    void StopMusic() override { events.push_back("StopMusic"); }
+    void SetMusicVolume(int) override {}
+
+    void HandleChat(const Frame &) override { events.push_back("chat line"); }
+    void ShowTalkWindow() override { events.push_back("ShowTalkWindow"); }
+
+    void StartCamera() override { events.push_back("StartCamera"); }
+    void LinkPlayer(int view) override { events.push_back("LinkPlayer " + std::to_string(view)); }
+
+    void Navigate(int pane, const QString &address) override {
+        navigations.emplace_back(pane, address);
+    }
+};
+
+} // namespace drovash
