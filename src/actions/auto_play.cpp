@@ -48,7 +48,7 @@ void ShowAutoPlayedCard(TableContext &context, int handIndex) {
     card->show();
     card->raise();
     state.ShownPlay[0][0] = static_cast<std::int16_t>(e);
-    state.ShownPlay[0][HandRoom] = 1;
+    state.ShownPlay[0][PlayRowCount] = 1;
     PlayEffect(context, QStringLiteral("sys070.wav"));
 }
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int WarningBelow = 6;
 constexpr int TimeOutsBeforeAutoPlay = 2;
-constexpr int StartButton = 2;
 
 // Whether a second passed since `mark`; moves the mark when it did.
 bool SecondPassed(const TableContext &context, double &mark) {
@@ -117,9 +116,9 @@ void BidCountdownExpired(TableContext &context) {
         }
     } else {
         if (!state.HandPrepared) {
-            context.form.AnNiu[StartButton]->SetPicture(context.pictures.Picture(
-                PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(StartButton))));
-            state.ButtonLatch[StartButton] = true;
+            context.form.AnNiu[TableButton::Start]->SetPicture(context.pictures.Picture(
+                PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(TableButton::Start))));
+            state.ButtonLatch[TableButton::Start] = true;
             PrepareNewHand(context);
             state.HandPrepared = true;
         }

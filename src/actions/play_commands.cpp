@@ -10,6 +10,7 @@
 #include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
+#include "rules/card.h"
 #include "rules/beating.h"
 #include "rules/classify.h"
 #include "rules/hints.h"
@@ -33,13 +34,6 @@ TablePlay PlayToBeat(const TableState &state) {
     table.LastPlayCount = state.LastPlayCount;
     table.LastPlayRanks = state.LastPlayRanks;
     return table;
-}
-
-bool IsWildCode(std::uint32_t code) {
-    return ((code >> 16) & 0x0F) == 1;
-}
-int RankOfCode(std::uint32_t code) {
-    return static_cast<int>((code >> 8) & 0xFF);
 }
 
 // The hand items as the rules read them.
@@ -156,7 +150,7 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         state.ShownPlay[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(e);
     }
     PlayEffect(context, QStringLiteral("sys070.wav"));
-    state.ShownPlay[0][HandRoom] = static_cast<std::int16_t>(n);
+    state.ShownPlay[0][PlayRowCount] = static_cast<std::int16_t>(n);
 
     // The played images now stand above the hand: take their items out.
     int count = std::clamp<int>(local.CardCount, 0, HandRoom);
@@ -208,8 +202,9 @@ Selection CollectSelection(const TableContext &context) {
     const auto hand = HandItems(context.state);
     for (int wildPass = 0; wildPass < 2; ++wildPass)
         for (const HandItem &item : hand) {
-            const std::uint32_t flag = (item.Code >> 16) & 0x0F;
-            if (flag != static_cast<std::uint32_t>(wildPass) || !IsRaised(context, item.Ctrl))
+            // The play takes natural cards first, then wild ones; a card with
+            // any other flag value is not taken.
+            if (WildFlag(item.Code) != wildPass || !IsRaised(context, item.Ctrl))
                 continue;
             selection.codes.push_back(item.Code);
             selection.images.push_back(item.Ctrl);
@@ -230,19 +225,19 @@ Frame BuildPlayOf(const Selection &selection, const ReadingRow &reading, int n, 
         const int rank = ranks[static_cast<std::size_t>(i)];
         int pick = -1;
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
-            if (!used[c] && !IsWildCode(selection.codes[c]) &&
-                RankOfCode(selection.codes[c]) == rank)
+            if (!used[c] && !IsWild(selection.codes[c]) &&
+                Rank(selection.codes[c]) == rank)
                 pick = static_cast<int>(c);
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
-            if (!used[c] && IsWildCode(selection.codes[c]))
+            if (!used[c] && IsWild(selection.codes[c]))
                 pick = static_cast<int>(c);
         if (pick < 0)
             pick = 0; // a reading always uses every card; never reached
         used[static_cast<std::size_t>(pick)] = true;
         order.push_back(pick);
         const std::uint32_t code = selection.codes[static_cast<std::size_t>(pick)];
-        ids.push_back(static_cast<std::uint8_t>(code >> 24));
-        if (IsWildCode(code))
+        ids.push_back(static_cast<std::uint8_t>(CardId(code)));
+        if (IsWild(code))
             wildBlocks.push_back(WildBlock(code, rank));
     }
     return BuildPlayFrame({.seat = seat,

@@ -23,16 +23,16 @@ void StartButtonClick(TableContext &context) {
         context.exits.LeaveForHall();
         return;
     }
-    if (state.ButtonLatch[2])
+    if (state.ButtonLatch[TableButton::Start])
         return; // readied already for this hand
     MainForm &form = context.form;
-    form.AnNiu[2]->SetPicture(
-        context.pictures.Picture(PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(2))));
+    form.AnNiu[TableButton::Start]->SetPicture(
+        context.pictures.Picture(PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(TableButton::Start))));
     form.OK[0]->show();
     form.OK[0]->raise();
     state.TaskOn[Task::BidCountdown] = false;
     context.turnClock.Hide();
-    state.ButtonLatch[2] = true;
+    state.ButtonLatch[TableButton::Start] = true;
     if (!state.HandPrepared) {
         PrepareNewHand(context);
         state.HandPrepared = true;

@@ -10,7 +10,6 @@
 namespace drovash {
 namespace {
 
-constexpr int ChatButton = 1;
 constexpr int ChatButtonRest = 2;  // AnNiuPicId entry of the chat button at rest
 constexpr int ChatButtonBlink = 3; // and of its blinking face
 
@@ -20,7 +19,7 @@ void AddChatButtonBlink(Pump &pump, TableState &state, MainForm &form, PictureCa
                         const PictureIds &ids) {
     pump.AddTask(Task::ChatBlink, TaskPeriod::ChatBlink, [&state, &form, &pictures, &ids] {
         const auto face = [&](int entry) {
-            form.AnNiu[ChatButton]->SetPicture(pictures.Picture(PictureAt(ids.AnNiuPicId, entry)));
+            form.AnNiu[TableButton::QuickChat]->SetPicture(pictures.Picture(PictureAt(ids.AnNiuPicId, entry)));
         };
         if (state.BlinkCount < 1) {
             face(ChatButtonRest);

@@ -1,5 +1,6 @@
 #include "display/picture_ids.h"
 
+#include "rules/card.h"
 #include "state/table_state.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace drovash {
 namespace {
 
 constexpr int Suits = 4;
-constexpr int RankThree = 16; // the highest rank shows the face 3
 
 struct IdRange {
     int first;
@@ -106,9 +106,7 @@ bool PictureExists(int id) {
 }
 
 int CardPictureIndex(std::uint32_t code) {
-    const int rank = static_cast<int>((code >> 8) & 0xFFu);
-    const int suit = SeatIndex(static_cast<int>(code & 0x0Fu));
-    return 16 * suit + (rank == RankThree ? 3 : rank);
+    return PictureIndex(code);
 }
 
 bool IsDrawableCardIndex(int p) {

@@ -5,6 +5,7 @@
 #include "display/picture_cache.h"
 #include "display/hover_faces.h"
 #include "display/picture_ids.h"
+#include "state/table_state.h"
 
 #include <QFont>
 #include <QLabel>
@@ -117,7 +118,7 @@ void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const 
         form.OK[v]->hide();
     }
 
-    Place(form.AnNiu[0], {573, 730, 50, 30}, units);
+    Place(form.AnNiu[TableButton::Send], {573, 730, 50, 30}, units);
     for (int i = 1; i <= 8; ++i) {
         const int column = (i - 1) % 4;
         const double top = i <= 4 ? 699 : 699 + 32;
@@ -130,7 +131,7 @@ void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const 
         ShowInFront(button);
     }
     // The start button begins in its start face.
-    form.AnNiu[2]->SetPicture(pictures.Picture(ids.AnNiuPicId[AnNiuStartFace]));
+    form.AnNiu[TableButton::Start]->SetPicture(pictures.Picture(ids.AnNiuPicId[AnNiuStartFace]));
 }
 
 void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const PictureIds &ids) {

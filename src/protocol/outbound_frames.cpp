@@ -1,5 +1,7 @@
 #include "protocol/outbound_frames.h"
 
+#include "rules/card.h"
+
 #include <algorithm>
 
 namespace drovash {
@@ -67,7 +69,7 @@ Frame BuildChatFrame(std::uint8_t seat, std::uint8_t addressedSeat) {
 }
 
 std::uint32_t WildBlock(std::uint32_t code, int actsAsRank) {
-    return (code & ~0xF0u) | ((static_cast<std::uint32_t>(actsAsRank) & 0x0Fu) << 4);
+    return WithActsAs(code, actsAsRank);
 }
 
 Frame BuildPlayFrame(const PlayFrameInput &play) {

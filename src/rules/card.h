@@ -78,6 +78,20 @@ constexpr CardCode MakeCard(int rank, int suitBit, bool wild = false, int cardId
            static_cast<CardCode>(wild ? 1 : 0) << 16 | static_cast<CardCode>(cardId & 0xFF) << 24;
 }
 
+// A wild card as a play carries it: its own code with the rank it stands for
+// in the acts-as nibble. The face 3 (rank 16) does not fit four bits and
+// travels as 0; readers take a wild card's 0 as 16.
+constexpr CardCode WithActsAs(CardCode code, int rank) {
+    return (code & ~CardCode{0xF0}) | static_cast<CardCode>((rank & 0x0F) << 4);
+}
+constexpr int ActsAsRank(CardCode code) {
+    return ActsAs(code) == 0 ? kRankThree : ActsAs(code);
+}
+// The rank a played card counts as: a wild card's acts-as rank, else its own.
+constexpr int PlayedRank(CardCode code) {
+    return IsWild(code) ? ActsAsRank(code) : Rank(code);
+}
+
 // The server marks all four cards of one rank as wild in each hand, so the wild cards of a
 // hand name the hand's wild rank. Returns the first wild card of the list, or kNoWildCard.
 CardCode FindWildCard(std::span<const CardCode> cards);

@@ -42,7 +42,7 @@ void Table::ConnectControls() {
                     if (button == Qt::LeftButton)
                         Guarded([&] { BidClick(context, k); });
                 });
-    connect(form.AnNiu[2], &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
+    connect(form.AnNiu[TableButton::Start], &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             Guarded([&] { StartButtonClick(context); });
     });

@@ -22,7 +22,7 @@ TableExits::TableExits(GameSocket &socket, std::function<void()> terminate)
 void TableExits::CloseTable() {
     TableState &state = context_->state;
     state.InHand = false;
-    state.ButtonLatch[2] = true;
+    state.ButtonLatch[TableButton::Start] = true;
     state.MyBidTurn = false;
     state.LandlordView = 0;
     state.TaskOn.fill(false);

@@ -155,7 +155,7 @@ void Table::LayOutFirst() {
     LayoutSurface(*mainForm_, units, *pictures_);
     LayoutFirstPass(*mainForm_, units, *pictures_, ids_);
     state.ButtonLatch.fill(false);
-    state.ButtonLatch[2] = true; // the start button waits for the local seat
+    state.ButtonLatch[TableButton::Start] = true; // the start button waits for the local seat
 }
 
 void Table::LayOutSecond() {

@@ -62,6 +62,21 @@ struct PlayerProfile {
 
 // Card images of a view's current or previous play; element 20 holds the count.
 using PlayRow = std::array<std::int16_t, HandRoom + 1>;
+// The element of a play row that holds how many images it lists.
+inline constexpr std::size_t PlayRowCount = HandRoom;
+
+// The nine table buttons AnNiu(0..8); ButtonLatch is indexed the same way.
+namespace TableButton {
+inline constexpr int Send = 0;
+inline constexpr int QuickChat = 1;
+inline constexpr int Start = 2; // also the way out while LeavePending
+inline constexpr int Settings = 3;
+inline constexpr int Minimise = 4;
+inline constexpr int Record = 5;
+inline constexpr int Level = 6;
+inline constexpr int Rules = 7;
+inline constexpr int Leave = 8;
+} // namespace TableButton
 
 struct TableState {
     std::array<PlayerSeat, Views> Player{};

@@ -95,7 +95,7 @@ void Dispatcher::Deal(const Frame &frame) {
     state.TaskTicks[Task::BidCountdown] = 0;
     state.TimeoutCount = 0;
     state.LandlordKnown = false;
-    state.ButtonLatch[2] = true;
+    state.ButtonLatch[TableButton::Start] = true;
     state.RankOrderOn = true;
     for (PictureBox *mark : context_.form.OK)
         mark->hide();

@@ -31,7 +31,7 @@ bool DrawCard(TableContext &context, int kind, int slot, int p) {
 void ForEachPlayedImage(TableContext &context, int view, const PlayRow &row,
                         const std::function<void(PictureBox *)> &each) {
     auto &images = context.form.CardImagesOf(view);
-    for (int k = 0; k < std::clamp<int>(row[HandRoom], 0, HandRoom); ++k) {
+    for (int k = 0; k < std::clamp<int>(row[PlayRowCount], 0, HandRoom); ++k) {
         const int e = row[static_cast<std::size_t>(k)];
         if (e >= 0 && e < HandRoom)
             each(images[static_cast<std::size_t>(e)]);

@@ -66,7 +66,7 @@ void HandlePlay(TableContext &context, const Frame &frame) {
         card->raise();
         state.ShownPlay[v][static_cast<std::size_t>(k)] = static_cast<std::int16_t>(e);
     }
-    state.ShownPlay[v][HandRoom] = static_cast<std::int16_t>(n);
+    state.ShownPlay[v][PlayRowCount] = static_cast<std::int16_t>(n);
     player.CardCount = static_cast<std::int16_t>(std::max(0, player.CardCount - n));
     state.PlayedSlot[v - 1] = static_cast<std::int16_t>(s + n);
     if (player.CardCount == 0) {

@@ -77,7 +77,7 @@ void HandleSeatInfo(TableContext &context, const Frame &frame) {
     const int view = ViewOfSeat(ProfileSeatBit(frame), state.Player[0].Seat);
     const auto v = static_cast<std::size_t>(view);
     if (view == 0)
-        state.ButtonLatch[2] = false;
+        state.ButtonLatch[TableButton::Start] = false;
 
     const auto repeats = ViewsOfAccount(state, NamesShown(form), account);
     if (std::find(repeats.begin(), repeats.end(), true) != repeats.end())
@@ -110,8 +110,8 @@ void HandleSeatInfo(TableContext &context, const Frame &frame) {
     }
     if (state.SeatInfoCount == 3) {
         state.SeatInfoCount = 4;
-        state.ButtonLatch[5] = false;
-        state.ButtonLatch[6] = false;
+        state.ButtonLatch[TableButton::Record] = false;
+        state.ButtonLatch[TableButton::Level] = false;
     }
 }
 

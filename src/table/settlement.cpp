@@ -33,12 +33,6 @@ constexpr int SettledMusicVolume = 3000;
 constexpr int LandlordWonPicture = 0; // ResultPicId entries
 constexpr int LandlordLostPicture = 2;
 
-void Colour(QLabel *label, QColor colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 // Turns opponent `opponent`'s remaining cards face up. False when a card would
 // lie past the hand, which ends the settlement's handling.
 bool Reveal(TableContext &context, const Frame &frame, const Settlement &settlement, int opponent) {
@@ -139,7 +133,7 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
 
     form.Sysmsg[0]->clear();
     form.ShowSystemLine(0, QStringLiteral("请点击【继续】按钮继续游戏！"));
-    state.ButtonLatch[2] = false;
+    state.ButtonLatch[TableButton::Start] = false;
     state.InHand = false;
     state.HandPrepared = false;
     form.Sysmsg[1]->clear();

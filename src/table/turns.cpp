@@ -244,7 +244,7 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
     }
     TakeWordView(context, view);
     AgePlayRows(context, view);
-    state.ShownPlay[static_cast<std::size_t>(view)][HandRoom] = 0;
+    state.ShownPlay[static_cast<std::size_t>(view)][PlayRowCount] = 0;
 }
 
 } // namespace drovash

@@ -21,15 +21,6 @@ struct ResolvedPlay {
     std::vector<CardCode> cards;     // in rank-list order, wild cards with their acts-as nibble
 };
 
-// The acts-as nibble of a wild card in a play: the face 3 (rank 16) does not
-// fit in four bits and travels as 0.
-constexpr CardCode WithActsAs(CardCode code, int rank) {
-    return (code & ~CardCode{0xF0}) | static_cast<CardCode>((rank & 0x0F) << 4);
-}
-constexpr int ActsAsRank(CardCode code) {
-    return ActsAs(code) == 0 ? kRankThree : ActsAs(code);
-}
-
 // Reads `selection` (cards of one hand) as a play on `table`. When the cards
 // have several playable readings, the one of `wantedKind` whose ranks match
 // `wantedRanks` (in any order) is taken; with no wish the first one is.
