@@ -89,20 +89,6 @@ void PlayCountdownExpired(TableContext &context) {
     state.TaskOn[Task::PlayCountdown] = false;
 }
 
-void PlayCountdownTask(TableContext &context) {
-    TableState &state = context.state;
-    if (!state.LoginOk || !state.TaskOn[Task::PlayCountdown] ||
-        !SecondPassed(context, state.TurnMark))
-        return;
-    if (state.Countdown <= 0)
-        return PlayCountdownExpired(context);
-    --state.Countdown;
-    const bool warning = state.Countdown < WarningBelow;
-    if (warning && state.VoiceOn)
-        PlayEffect(context, QStringLiteral("tishi.wav"));
-    context.turnClock.Paint(state.Countdown, warning);
-}
-
 void BidCountdownExpired(TableContext &context) {
     TableState &state = context.state;
     context.turnClock.Hide();
@@ -127,24 +113,34 @@ void BidCountdownExpired(TableContext &context) {
     state.TaskOn[Task::BidCountdown] = false;
 }
 
-void BidCountdownTask(TableContext &context) {
+// One run of a countdown's slot: a step when a second has passed since its
+// mark, and the expiry at the step after it showed 0.
+void StepCountdown(TableContext &context, int slot, double &mark, bool warnAloud,
+                   void (*expired)(TableContext &)) {
     TableState &state = context.state;
-    if (!state.LoginOk || !state.TaskOn[Task::BidCountdown] ||
-        !SecondPassed(context, state.StartMark))
+    if (!state.LoginOk || !state.TaskOn[static_cast<std::size_t>(slot)] ||
+        !SecondPassed(context, mark))
         return;
     if (state.Countdown <= 0)
-        return BidCountdownExpired(context);
+        return expired(context);
     --state.Countdown;
-    context.turnClock.Paint(state.Countdown, state.Countdown < WarningBelow);
+    const bool warning = state.Countdown < WarningBelow;
+    if (warning && warnAloud && state.VoiceOn)
+        PlayEffect(context, QStringLiteral("tishi.wav"));
+    context.turnClock.Paint(state.Countdown, warning);
 }
 
 } // namespace
 
 void AddCountdownTasks(Pump &pump, TableContext &context) {
-    pump.AddTask(Task::PlayCountdown, TaskPeriod::EveryTick,
-                 [&context] { PlayCountdownTask(context); });
-    pump.AddTask(Task::BidCountdown, TaskPeriod::EveryTick,
-                 [&context] { BidCountdownTask(context); });
+    pump.AddTask(Task::PlayCountdown, TaskPeriod::EveryTick, [&context] {
+        StepCountdown(context, Task::PlayCountdown, context.state.TurnMark, /*warnAloud=*/true,
+                      PlayCountdownExpired);
+    });
+    pump.AddTask(Task::BidCountdown, TaskPeriod::EveryTick, [&context] {
+        StepCountdown(context, Task::BidCountdown, context.state.StartMark, /*warnAloud=*/false,
+                      BidCountdownExpired);
+    });
 }
 
 } // namespace drovash

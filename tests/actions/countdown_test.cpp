@@ -5,6 +5,7 @@
 #include "display/picture_box.h"
 #include "hand_fixture.h"
 #include "protocol/outbound_frames.h"
+#include "support/sent_frames.h"
 
 #include <QLabel>
 
@@ -41,16 +42,7 @@ struct CountdownFixture : HandFixture {
         }
         return -1;
     }
-    // Frames the pump sent on the socket, cut on the 272-byte grid.
-    std::vector<Frame> SentFrames() const {
-        std::vector<Frame> frames;
-        for (qsizetype at = 0; at + 272 <= socket.sent.size(); at += 272) {
-            Frame frame;
-            std::copy_n(socket.sent.constData() + at, 272, reinterpret_cast<char *>(frame.data()));
-            frames.push_back(frame);
-        }
-        return frames;
-    }
+    std::vector<Frame> SentFrames() const { return testing::SentFrames(socket); }
     long Count(const char *event) const {
         return std::count(roles.events.begin(), roles.events.end(), event);
     }

@@ -6,6 +6,7 @@
 #include "net/pump.h"
 #include "state/table_state.h"
 #include "support/recording_roles.h"
+#include "support/sent_frames.h"
 
 #include <string>
 #include <vector>
@@ -34,16 +35,7 @@ struct PumpFixture {
             pump.Tick();
     }
 
-    // Frames the socket sent, cut on the 272-byte grid.
-    std::vector<Frame> SentFrames() const {
-        std::vector<Frame> frames;
-        for (qsizetype at = 0; at + 272 <= socket.sent.size(); at += 272) {
-            Frame frame;
-            std::copy_n(socket.sent.constData() + at, 272, reinterpret_cast<char *>(frame.data()));
-            frames.push_back(frame);
-        }
-        return frames;
-    }
+    std::vector<Frame> SentFrames() const { return testing::SentFrames(socket); }
 };
 
 inline Frame NumberedFrame(std::uint8_t command, std::uint8_t marker) {

@@ -115,7 +115,7 @@ struct DropCase {
 
 void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
 
-class PumpConnectionWatch : public testing::TestWithParam<DropCase> {};
+class PumpConnectionWatch : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(PumpConnectionWatch, ReactsToADrop) {
     const DropCase &c = GetParam();
@@ -131,7 +131,7 @@ TEST_P(PumpConnectionWatch, ReactsToADrop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, PumpConnectionWatch,
-    testing::Values(DropCase{"OutsideAHand", false, true, true, {"ReturnToHall"}, true},
+    ::testing::Values(DropCase{"OutsideAHand", false, true, true, {"ReturnToHall"}, true},
                     DropCase{"InAHand", true, true, true, {"LoadReconnectForm"}, false},
                     DropCase{"InAHandBeforeTheLoginReply", true, false, true, {}, true},
                     DropCase{"HallGone", false, true, false, {"EndProgram"}, true}),

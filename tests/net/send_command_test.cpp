@@ -15,7 +15,7 @@ struct ChatCase {
 
 void PrintTo(const ChatCase &c, std::ostream *os) { *os << c.name; }
 
-class ChatText : public testing::TestWithParam<ChatCase> {};
+class ChatText : public ::testing::TestWithParam<ChatCase> {};
 
 TEST_P(ChatText, IsCutToOneHundredCharactersAndZeroFilled) {
     PumpFixture f;
@@ -34,7 +34,7 @@ TEST_P(ChatText, IsCutToOneHundredCharactersAndZeroFilled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ChatText,
-    testing::Values(ChatCase{"Empty", QString(), 16},
+    ::testing::Values(ChatCase{"Empty", QString(), 16},
                     ChatCase{"ExactlyOneHundred", QString(100, u'x'), 116},
                     ChatCase{"OneHundredAndOne", QString(101, u'x'), 116},
                     ChatCase{"OneHundredFifty", QString(150, u'x'), 116},
