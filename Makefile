@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDROVASH_WERROR=ON
 endif
 
-.PHONY: all deps configure build test demo fuzz format clean
+.PHONY: all deps configure build test demo fuzz format format-check clean
 
 all: build
 
@@ -33,6 +33,9 @@ fuzz: deps
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@scripts/check-format
 
 clean:
 	@rm -rf $(BUILD)

@@ -14,6 +14,12 @@ public:
     virtual void HandleChat(const Frame &frame) = 0;
     // The history window Talk, in front near the bottom of the table.
     virtual void ShowTalkWindow() = 0;
+    // The Talk window shown beside the table, or hidden when it shows.
+    virtual void ToggleTalkWindow() = 0;
+    // The send button: the input line goes to the table.
+    virtual void SendInputLine() = 0;
+    // The table closed: the history empties and the speech bubbles go.
+    virtual void TableClosed() = 0;
 };
 
 } // namespace drovash

@@ -4,5 +4,8 @@ namespace drovash {
 
 void NoChat::HandleChat(const Frame &) {}
 void NoChat::ShowTalkWindow() {}
+void NoChat::ToggleTalkWindow() {}
+void NoChat::SendInputLine() {}
+void NoChat::TableClosed() {}
 
 } // namespace drovash

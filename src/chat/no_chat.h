@@ -10,6 +10,9 @@ class NoChat final : public Chat {
 public:
     void HandleChat(const Frame &frame) override;
     void ShowTalkWindow() override;
+    void ToggleTalkWindow() override;
+    void SendInputLine() override;
+    void TableClosed() override;
 };
 
 } // namespace drovash

@@ -22,8 +22,20 @@ public:
     // The illegal-play notice ChuPai, centred over the table.
     virtual void ShowIllegalPlayNotice() = 0;
     virtual void HideIllegalPlayNotice() = 0;
-    // The notice that the table ended under the player (frmOtherExit).
+    // The notice that the table ended under the player (frmOtherExit),
+    // centred and topmost; a modal one takes the table's input until answered.
+    virtual void ShowOtherExitNotice(const QString &text, bool modal) = 0;
     virtual void CloseOtherExitNotice() = 0;
+    // The history board Hero and the score board Score, centred on the table.
+    virtual void ShowHistoryBoard() = 0;
+    virtual void ShowScoreBoard() = 0;
+    // The table buttons' boards: shown where the table places them, or
+    // hidden when they show. The score board first loads the record of
+    // hand `handNo`.
+    virtual void ToggleScoreBoard(int handNo) = 0;
+    virtual void ToggleHistoryBoard() = 0;
+    // A web page in the user's browser; only http and https are opened.
+    virtual void OpenInBrowser(const QString &address) = 0;
     // The side windows a click on the table puts away.
     virtual void HideSideWindows() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "display/picture_box.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,13 @@ void MainForm::ShowSystemLine(int list, const QString &text) {
     QListWidget *lines = Sysmsg[static_cast<std::size_t>(list)];
     lines->addItem(text);
     lines->scrollToBottom();
+}
+
+void MainForm::closeEvent(QCloseEvent *event) {
+    if (!CloseRequested)
+        return QWidget::closeEvent(event);
+    event->ignore();
+    CloseRequested();
 }
 
 } // namespace drovash

@@ -68,9 +68,13 @@ public:
 
     // Keys pressed on the table, as key codes (F1 112, Esc 27, Alt 18, C 67, ...).
     std::function<void(int)> KeyDown;
+    // The desktop asks the window to close (its close button, Alt+F4): the
+    // table decides; the window stays.
+    std::function<void()> CloseRequested;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace drovash

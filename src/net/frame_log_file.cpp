@@ -30,4 +30,6 @@ void FrameLogFile::WriteLine(std::string_view line) {
     file_->flush();
 }
 
+void FrameLogFile::Close() { file_.reset(); }
+
 } // namespace drovash

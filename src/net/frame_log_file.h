@@ -29,6 +29,7 @@ public:
     void Write(std::string_view prefix, const Frame &frame);
     void WriteLine(std::string_view line);
     bool IsOpen() const;
+    void Close();
 
 private:
     std::unique_ptr<QFile> file_;

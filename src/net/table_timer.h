@@ -19,6 +19,7 @@ public:
     void Stop();
     bool IsActive() const { return active_; }
     int Interval() const { return timer_.interval(); }
+    void SetInterval(int intervalMs) { timer_.setInterval(intervalMs); }
 
     // One tick, as the timer would run it; nothing when the timer is stopped.
     void Fire();

@@ -11,6 +11,7 @@
 #include "net/keep_alive.h"
 #include "protocol/outbound_frames.h"
 #include "net/tcp_game_socket.h"
+#include "panels/chu_pai.h"
 #include "panels/hero.h"
 #include "panels/information.h"
 #include "panels/score.h"
@@ -23,7 +24,10 @@
 #include "sound/silent_sound.h"
 #include "state/clock.h"
 #include "store/hand_record.h"
+#include "shell/exit_dialog.h"
 #include "table/deal.h"
+#include "table/players_leaving.h"
+#include "table/table_pause.h"
 #include "table/reset.h"
 #include "table/seating.h"
 #include "table/settlement.h"
@@ -69,6 +73,7 @@ void Table::BuildParts() {
     hallLink_->SetTitle(QStringLiteral("Quenmere")); // until the launch line names the hall
     hall_ = std::make_unique<TableHall>(*hallLink_, [this] { exits_->EndProgram(); });
     pump_ = std::make_unique<Pump>(state, *connection_, *hall_, manual);
+    pause_ = std::make_unique<TablePause>(*pump_, manual);
     mainForm_ = std::make_unique<MainForm>();
     pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
@@ -84,10 +89,12 @@ void Table::BuildParts() {
     webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
+    frmExit_ = std::make_unique<ExitDialog>(*pictures_);
     context_.emplace(TableContext{state, *connection_, *mainForm_, *pictures_, ids_, *clock_,
-                                  *turnClock_, *pump_, *trmMovePai_, *timerKeepAlive_, *hall_,
-                                  *exits_, *dialogs_, *sound_, *chat_, *video_, *webPanes_});
-    exits_->Attach(*context_);
+                                  *turnClock_, *pump_, *trmMovePai_, *timerKeepAlive_, *pause_,
+                                  *hall_, *exits_, *dialogs_, *sound_, *chat_, *video_,
+                                  *webPanes_});
+    exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
@@ -142,6 +149,25 @@ void Table::WireParts() {
     frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
     frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
     frmOtherExit_->Confirmed = [this] { Guarded([&] { exits_->LeaveForHall(); }); };
+    frmExit_->CloseMe = [this] { Input([&] { exits_->Leave(); }); };
+    families.HandlePlayerLeft = [&context](const Frame &frame) { HandlePlayerLeft(context, frame); };
+    families.HandleTableStatus = [&context](const Frame &frame) {
+        HandleTableStatus(context, frame);
+    };
+    families.EndTable = [&context](const Frame &frame) { HandleTableClosed(context, frame); };
+    hallLink_->MessageArrived = [this](const HallRecord &record) {
+        pause_->AfterPause([this, message = record.message] {
+            Guarded([&] { HallOrder(message); });
+        });
+    };
+    mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
+    exits_->Unloading = [this] {
+        for (QWidget *window : std::initializer_list<QWidget *>{
+                 frmExit_.get(), frmOtherExit_.get(), &panels_->score(), &panels_->hero(),
+                 &panels_->information(), &panels_->chuPai()})
+            window->hide();
+        GameLog.Close();
+    };
     frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
 }
 

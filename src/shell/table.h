@@ -16,6 +16,7 @@
 #include "state/table_state.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
+#include "table/table_pause.h"
 
 #include <QObject>
 #include <QSize>
@@ -31,6 +32,7 @@ namespace drovash {
 class Chat;
 class Clock;
 class DealAnimation;
+class ExitDialog;
 class GameSocket;
 class HallLink;
 class HoverFaces;
@@ -97,6 +99,12 @@ public:
     GameSocket &Winsock1() { return *socket_; }
     SidePanels &panels() { return *panels_; }
     TableExits &exits() { return *exits_; }
+    ExitDialog &frmExit() { return *frmExit_; }
+    TablePause &pause() { return *pause_; }
+    TableDialogs &dialogs() { return *dialogs_; }
+
+    // A hall order arrived over the hall socket (after any pause).
+    void HallOrder(std::uint32_t message);
 
     // The connection attempt of the reconnect controller.
     void Reconnect();
@@ -109,6 +117,11 @@ public:
             work();
         } catch (const ProgramEnded &) {
         }
+    }
+    // The player's input acts only when the table is not paused.
+    template <typename Work> void Input(Work &&work) {
+        if (!pause_->Running())
+            Guarded(std::forward<Work>(work));
     }
 
 private:
@@ -129,6 +142,7 @@ private:
     void ProxySend(const std::vector<std::uint8_t> &bytes);
     void GiveUpReconnecting();
     void ConnectControls();
+    void ConnectAgainForHall();
 
     TableOptions options_;
     std::unique_ptr<Clock> ownClock_;
@@ -154,6 +168,8 @@ private:
     std::unique_ptr<WebPanes> webPanes_;
     std::unique_ptr<TableDialogs> dialogs_;
     std::unique_ptr<TableExits> exits_;
+    std::unique_ptr<ExitDialog> frmExit_;
+    std::unique_ptr<TablePause> pause_;
     std::optional<TableContext> context_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<ReconnectController> frmReconnect_;

@@ -3,7 +3,7 @@
 #include "actions/bid_commands.h"
 #include "actions/play_commands.h"
 #include "actions/selection.h"
-#include "actions/start_button.h"
+#include "actions/table_buttons.h"
 #include "display/dialogs.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -17,10 +17,10 @@ void Table::ConnectControls() {
     for (int i = 0; i < CardImages; ++i)
         connect(form.cardImage0[static_cast<std::size_t>(i)], &PictureBox::clicked, this,
                 [this, &context, i](Qt::MouseButton button) {
-                    Guarded([&] { CardMouseDown(context, i, button == Qt::RightButton); });
+                    Input([&] { CardMouseDown(context, i, button == Qt::RightButton); });
                 });
     connect(form.Pic1, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
-        Guarded([&] {
+        Input([&] {
             context.dialogs.HideSideWindows();
             if (button == Qt::RightButton)
                 PlayByRightClick(context);
@@ -28,26 +28,28 @@ void Table::ConnectControls() {
     });
     connect(form.Pic2, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
         if (button == Qt::RightButton)
-            Guarded([&] { PlayByRightClick(context); });
+            Input([&] { PlayByRightClick(context); });
     });
     for (int j = 0; j < 6; ++j)
         connect(form.Operation[static_cast<std::size_t>(j)], &PictureBox::clicked, this,
                 [this, &context, j](Qt::MouseButton button) {
                     if (button == Qt::LeftButton)
-                        Guarded([&] { OperationClick(context, j); });
+                        Input([&] { OperationClick(context, j); });
                 });
     for (int k = 0; k < 4; ++k)
         connect(form.btnJiaofen[static_cast<std::size_t>(k)], &PictureBox::clicked, this,
                 [this, &context, k](Qt::MouseButton button) {
                     if (button == Qt::LeftButton)
-                        Guarded([&] { BidClick(context, k); });
+                        Input([&] { BidClick(context, k); });
                 });
-    connect(form.AnNiu[TableButton::Start], &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            Guarded([&] { StartButtonClick(context); });
-    });
+    for (int i = 0; i < 9; ++i)
+        connect(form.AnNiu[static_cast<std::size_t>(i)], &PictureBox::clicked, this,
+                [this, &context, i](Qt::MouseButton button) {
+                    if (button == Qt::LeftButton)
+                        Input([&] { TableButtonClick(context, i); });
+                });
     form.KeyDown = [this, &context](int key) {
-        Guarded([&] { TableKeyDown(context, keys_, key); });
+        Input([&] { TableKeyDown(context, keys_, key); });
     };
 }
 

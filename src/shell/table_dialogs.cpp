@@ -11,6 +11,7 @@
 #include "shell/reading_chooser.h"
 #include "state/table_state.h"
 
+#include <QDesktopServices>
 #include <QMessageBox>
 
 #include <numeric>
@@ -57,7 +58,42 @@ void TableDialogs::ShowIllegalPlayNotice() {
 
 void TableDialogs::HideIllegalPlayNotice() { panels_.chuPai().hide(); }
 
+void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
+    otherExit_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    otherExit_.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    otherExit_.ShowNotice(text, &form_);
+}
+
 void TableDialogs::CloseOtherExitNotice() { otherExit_.hide(); }
+
+void TableDialogs::ShowHistoryBoard() { ShowCentred(panels_.hero(), form_); }
+
+void TableDialogs::ShowScoreBoard() { ShowCentred(panels_.score(), form_); }
+
+void TableDialogs::ToggleScoreBoard(int handNo) {
+    if (panels_.score().isVisible())
+        return panels_.score().hide();
+    panels_.ReplayHand(handNo);
+}
+
+void TableDialogs::ToggleHistoryBoard() {
+    Hero &hero = panels_.hero();
+    if (hero.isVisible())
+        return hero.hide();
+    ShowCentred(hero, form_);
+    hero.move(hero.pos() + QPoint(0, static_cast<int>(50 * state_.UnitY)));
+}
+
+void TableDialogs::OpenInBrowser(const QString &address) {
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https"))
+        return;
+    if (OpenUrl)
+        OpenUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
 
 void TableDialogs::HideSideWindows() {
     panels_.score().hide();

@@ -4,6 +4,8 @@
 
 #include "display/dialogs.h"
 
+#include <QUrl>
+
 #include <memory>
 
 namespace drovash {
@@ -29,7 +31,16 @@ public:
                        std::function<void(int index)> chosen) override;
     void ShowIllegalPlayNotice() override;
     void HideIllegalPlayNotice() override;
+    void ShowOtherExitNotice(const QString &text, bool modal) override;
     void CloseOtherExitNotice() override;
+    void ShowHistoryBoard() override;
+    void ShowScoreBoard() override;
+    void ToggleScoreBoard(int handNo) override;
+    void ToggleHistoryBoard() override;
+    void OpenInBrowser(const QString &address) override;
+
+    // Opens an address outside the program; empty: the desktop's browser.
+    std::function<void(const QUrl &)> OpenUrl;
     void HideSideWindows() override;
 
     // Runs a choice made in the chooser; the table guards it like any event.

@@ -1,26 +1,113 @@
 #include "shell/table_exits.h"
 
+#include "chat/chat.h"
 #include "display/main_form.h"
+#include "display/picture_box.h"
 #include "net/connection.h"
 #include "net/game_socket.h"
 #include "net/hall.h"
 #include "net/pump.h"
 #include "net/table_timer.h"
+#include "panels/hero.h"
+#include "panels/score.h"
+#include "panels/side_panels.h"
+#include "protocol/outbound_frames.h"
+#include "shell/exit_dialog.h"
+#include "sound/sound.h"
 #include "state/table_state.h"
 #include "table/reset.h"
 #include "table/table_context.h"
+#include "table/table_pause.h"
+#include "video/video.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include <unistd.h>
 
 namespace drovash {
+namespace {
+
+// Long enough for the leave frame to leave before the socket closes; a
+// reconnected session gets more.
+constexpr double LeavePauseSeconds = 0.4;
+constexpr double ReconnectedLeavePauseSeconds = 0.8;
+
+} // namespace
 
 TableExits::TableExits(GameSocket &socket, std::function<void()> terminate)
     : socket_(socket), terminate_(std::move(terminate)) {}
 
+void TableExits::Attach(TableContext &context, ExitDialog &frmExit, SidePanels &panels) {
+    context_ = &context;
+    frmExit_ = &frmExit;
+    panels_ = &panels;
+}
+
+void TableExits::ToggleLeaveDialog() {
+    if (panels_->score().isVisible())
+        panels_->score().hide();
+    if (frmExit_->isVisible()) {
+        frmExit_->hide();
+        return;
+    }
+    const TableState &state = context_->state;
+    frmExit_->Label2->setVisible(state.InHand && !state.IsSpectator);
+    frmExit_->move(context_->form.geometry().center() - frmExit_->rect().center());
+    frmExit_->show();
+    frmExit_->raise();
+}
+
+void TableExits::HideLeaveDialog() { frmExit_->hide(); }
+
+void TableExits::Leave() {
+    // A deal still on screen keeps the table; the click is ignored.
+    if (!context_->state.DealDone || leaving_)
+        return;
+    leaving_ = true;
+    SendLeaveWhenConnected([this] {
+        leaving_ = false;
+        HandBack();
+        frmExit_->hide();
+        ShowHall();
+    });
+}
+
+void TableExits::SendLeaveWhenConnected(std::function<void()> then) {
+    TableState &state = context_->state;
+    if (socket_.State() != SocketState::Connected)
+        return then();
+    state.TaskOn[Task::ConnectionWatch] = false;
+    state.TaskTicks[Task::ConnectionWatch] = 0;
+    SendLeave(std::move(then));
+}
+
+void TableExits::SendLeave(std::function<void()> then) {
+    TableState &state = context_->state;
+    state.InHand = false;
+    const Frame leave = BuildLeaveFrame(state.Player[0].Seat);
+    context_->video.DropPeers();
+    state.TaskOn.fill(false);
+    state.TaskTicks[Task::ConnectionWatch] = 0;
+    context_->pump.Stop();
+    context_->TimerKeepAlive.Stop();
+    if (socket_.State() != SocketState::Connected)
+        return then();
+    context_->connection.SendDirect(leave);
+    context_->pause.Run(state.Reconnected ? ReconnectedLeavePauseSeconds : LeavePauseSeconds,
+                        std::move(then));
+}
+
+void TableExits::CloseForHall(std::function<void()> then) {
+    SendLeaveWhenConnected([this, then = std::move(then)] {
+        CloseTable();
+        then();
+    });
+}
+
 void TableExits::CloseTable() {
     TableState &state = context_->state;
+    MainForm &form = context_->form;
     state.InHand = false;
     state.ButtonLatch[TableButton::Start] = true;
     state.MyBidTurn = false;
@@ -30,23 +117,44 @@ void TableExits::CloseTable() {
     context_->pump.Stop();
     context_->TimerKeepAlive.Stop();
     state.AwaitingLogin = false;
-    for (QListWidget *list : context_->form.Sysmsg)
+    for (QListWidget *list : form.Sysmsg)
         list->clear();
-    // Closing the socket is immediate here, so there is nothing to wait for.
+    form.ImgWin->hide();
+    // Closing the socket is immediate here (it is aborted), so the wait for
+    // it to leave the connected state is over at once.
     socket_.Close();
-    for (int v = 0; v < Views; ++v) {
-        state.Player[static_cast<std::size_t>(v)].UserId.clear();
-        state.Player[static_cast<std::size_t>(v)].Seat = 0;
-        state.Profile[static_cast<std::size_t>(v)] = PlayerProfile{};
+    for (std::size_t v = 0; v < Views; ++v) {
+        form.Tou[v]->clear();
+        for (QLabel *label : {form.Nid[v], form.Cash[v], form.Level[v]})
+            label->clear();
+        state.Player[v].UserId.clear();
+        state.Player[v].Seat = 0;
+        state.Profile[v] = PlayerProfile{};
+        for (PictureBox *tou : {panels_->score().Tou[v], panels_->hero().Tou[v]})
+            if (tou)
+                tou->clear();
+        for (QLabel *id : {panels_->score().ID[v], panels_->hero().ID[v]})
+            if (id)
+                id->clear();
+        form.OK[v]->hide();
+        form.Speak[v]->hide();
     }
+    context_->chat.TableClosed();
     context_->connection.rings.Clear();
-    context_->form.showMinimized();
+    form.showMinimized();
 }
 
 void TableExits::HandBack() {
     context_->state.HandPrepared = false;
     CloseTable();
     ClearTable(*context_);
+}
+
+void TableExits::ShowHall() {
+    if (!context_->hall.FindHall())
+        EndProgram();
+    context_->form.showMinimized();
+    context_->hall.RestoreHall();
 }
 
 void TableExits::ReturnToHall() {
@@ -59,14 +167,17 @@ void TableExits::ReturnToHall() {
 
 void TableExits::LeaveForHall() {
     HandBack();
-    if (!context_->hall.FindHall())
-        EndProgram();
-    context_->form.showMinimized();
-    context_->hall.RestoreHall();
+    ShowHall();
 }
 
-// The leave dialog frmExit is not built yet: Esc and the close paths wait for it.
-void TableExits::ToggleLeaveDialog() {}
+void TableExits::Unload() {
+    context_->sound.StopMusic();
+    context_->sound.StopEffects();
+    if (Unloading)
+        Unloading();
+    context_->video.Shutdown();
+    EndProgram();
+}
 
 void TableExits::EndProgram() {
     ended_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The table's exits in one place. Every path that gives the table up
-// composes the same steps: close the table (the pump, the keep-alives and
-// the socket stop, the seats are emptied), clear it for a later hand, and
-// hand the screen back to the hall.
+// composes the same steps: tell the server and drop the video peers
+// (SendLeave), close the table (the pump, the keep-alives and the socket
+// stop, the seats are emptied), clear it for a later hand, and hand the
+// screen back to the hall.
 
 #include "table/exits.h"
 
@@ -10,14 +11,10 @@
 
 namespace drovash {
 
+class ExitDialog;
 class GameSocket;
-class Hall;
-class MainForm;
-class Pump;
-class TableTimer;
-struct Rings;
+class SidePanels;
 struct TableContext;
-struct TableState;
 
 // Thrown after the process was told to end, to unwind to the event entry.
 struct ProgramEnded {};
@@ -27,27 +24,45 @@ public:
     // `terminate` ends the process; a test's version returns, and the table
     // then stops whatever it was doing.
     TableExits(GameSocket &socket, std::function<void()> terminate);
-    // The table's context, which holds these exits among its roles.
-    void Attach(TableContext &context) { context_ = &context; }
+    // The table's context (which holds these exits among its roles) and the
+    // windows the exits open and close.
+    void Attach(TableContext &context, ExitDialog &frmExit, SidePanels &panels);
 
     void ReturnToHall() override;
     void LeaveForHall() override;
     void ToggleLeaveDialog() override;
+    void HideLeaveDialog() override;
+    void SendLeave(std::function<void()> then) override;
+    void CloseTable() override;
+    [[noreturn]] void Unload() override;
     [[noreturn]] void EndProgram() override;
 
-    // The connection and the pump stop and the seats are emptied; the window
-    // is minimised. The table can be opened again by a new connection.
-    void CloseTable();
+    // The leave dialog's pbCloseMe: leaves the table for the hall, once the
+    // deal on screen is done.
+    void Leave();
+    // The hall's close request and close order: the leave frame when
+    // connected, then the table closed; `then` runs after.
+    void CloseForHall(std::function<void()> then);
+
     bool Ended() const { return ended_; }
+    // Before the program ends: the table's other windows close and the frame
+    // log is closed.
+    std::function<void()> Unloading;
 
 private:
     // CloseTable, and the table cleared for whatever comes next.
     void HandBack();
+    // The hall in front, or the end of the program when it is gone.
+    void ShowHall();
+    void SendLeaveWhenConnected(std::function<void()> then);
 
     TableContext *context_ = nullptr;
+    ExitDialog *frmExit_ = nullptr;
+    SidePanels *panels_ = nullptr;
     GameSocket &socket_;
     std::function<void()> terminate_;
     bool ended_ = false;
+    bool leaving_ = false;
 };
 
 } // namespace drovash

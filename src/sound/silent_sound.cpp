@@ -6,5 +6,7 @@ void SilentSound::PlayEffect(const QString &, int) {}
 void SilentSound::PlayVoice(const QString &, int) {}
 void SilentSound::StopMusic() {}
 void SilentSound::SetMusicVolume(int) {}
+void SilentSound::StopEffects() {}
+void SilentSound::ToggleSettingsWindow() {}
 
 } // namespace drovash

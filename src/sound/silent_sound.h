@@ -12,6 +12,9 @@ public:
     void PlayVoice(const QString &file, int channel) override;
     void StopMusic() override;
     void SetMusicVolume(int volume) override;
+    void StopEffects() override;
+    // There are no settings to make while nothing sounds.
+    void ToggleSettingsWindow() override;
 };
 
 } // namespace drovash

@@ -24,6 +24,10 @@ public:
     virtual void StopMusic() = 0;
     // In the settings' units: 3000 is full volume.
     virtual void SetMusicVolume(int volume) = 0;
+    // Every effect channel that holds a sound stops.
+    virtual void StopEffects() = 0;
+    // The sound settings window VosSet: shown beside the table, or hidden.
+    virtual void ToggleSettingsWindow() = 0;
 };
 
 } // namespace drovash

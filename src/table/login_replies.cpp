@@ -42,6 +42,10 @@ bool IsWebAddress(const QString &address) {
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
+QString RulesPage() {
+    return QStringLiteral("http://%1/rules/kelvra.html").arg(QLatin1StringView(OperatorSite));
+}
+
 QString OperatorAdPage(bool fullSizeLayout) {
     return QStringLiteral("http://%1%2")
         .arg(QLatin1StringView(OperatorSite),

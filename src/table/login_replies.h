@@ -22,5 +22,7 @@ bool IsWebAddress(const QString &address);
 // The operator's web site, for the welcome line and the second ad pane.
 inline constexpr auto OperatorSite = "www.kelvra.example";
 QString OperatorAdPage(bool fullSizeLayout);
+// The operator's page of this game's rules.
+QString RulesPage();
 
 } // namespace drovash

@@ -14,6 +14,7 @@ class Hall;
 class MainForm;
 class PictureCache;
 class Pump;
+class TablePause;
 class Sound;
 class TableTimer;
 class TurnClock;
@@ -33,6 +34,7 @@ struct TableContext {
     Pump &pump;
     TableTimer &trmMovePai;     // the card flight of the deal
     TableTimer &TimerKeepAlive; // keep-alives while no hand runs
+    TablePause &pause;          // frames and input wait while it runs
 
     Hall &hall;
     Exits &exits;

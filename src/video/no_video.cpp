@@ -4,5 +4,7 @@ namespace drovash {
 
 void NoVideo::StartCamera() {}
 void NoVideo::LinkPlayer(int) {}
+void NoVideo::DropPeers() {}
+void NoVideo::Shutdown() {}
 
 } // namespace drovash

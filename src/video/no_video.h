@@ -10,6 +10,8 @@ class NoVideo final : public Video {
 public:
     void StartCamera() override;
     void LinkPlayer(int view) override;
+    void DropPeers() override;
+    void Shutdown() override;
 };
 
 } // namespace drovash

@@ -12,6 +12,10 @@ public:
     virtual void StartCamera() = 0;
     // Matches the opponent at a view (1 left, 2 right) to a video peer.
     virtual void LinkPlayer(int view) = 0;
+    // Leaving the table: every peer is dropped and its windows close.
+    virtual void DropPeers() = 0;
+    // The program ends: logged out, the camera stopped.
+    virtual void Shutdown() = 0;
 };
 
 } // namespace drovash

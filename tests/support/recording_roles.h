@@ -33,7 +33,8 @@ public:
     std::vector<std::string> events;
     std::vector<std::uint32_t> hallPosts;
     std::vector<std::pair<int, QString>> navigations;
-    QStringList messages;
+    QStringList messages; // message boxes, and the other-exit notices
+    QStringList opened;   // pages opened in the browser
     QStringList sounds; // effects by file name, voices as file@channel
     std::vector<std::vector<int>> offered;
     std::function<void(int)> choose;
@@ -47,6 +48,16 @@ public:
     void ReturnToHall() override { events.push_back("ReturnToHall"); }
     void LeaveForHall() override { events.push_back("LeaveForHall"); }
     void ToggleLeaveDialog() override { events.push_back("ToggleLeaveDialog"); }
+    void HideLeaveDialog() override { events.push_back("HideLeaveDialog"); }
+    void SendLeave(std::function<void()> then) override {
+        events.push_back("SendLeave");
+        then();
+    }
+    void CloseTable() override { events.push_back("CloseTable"); }
+    [[noreturn]] void Unload() override {
+        events.push_back("Unload");
+        throw ProgramEndedForTest{};
+    }
     [[noreturn]] void EndProgram() override {
         events.push_back("EndProgram");
         throw ProgramEndedForTest{};
@@ -60,8 +71,18 @@ public:
     }
     void ShowIllegalPlayNotice() override { events.push_back("notice"); }
     void HideIllegalPlayNotice() override {}
+    void ShowOtherExitNotice(const QString &text, bool modal) override {
+        messages << (modal ? QStringLiteral("modal: ") : QString()) + text;
+    }
     void CloseOtherExitNotice() override {}
     void HideSideWindows() override { events.push_back("HideSideWindows"); }
+    void ShowHistoryBoard() override { events.push_back("ShowHistoryBoard"); }
+    void ShowScoreBoard() override { events.push_back("ShowScoreBoard"); }
+    void ToggleScoreBoard(int handNo) override {
+        events.push_back("ToggleScoreBoard " + std::to_string(handNo));
+    }
+    void ToggleHistoryBoard() override { events.push_back("ToggleHistoryBoard"); }
+    void OpenInBrowser(const QString &address) override { opened << address; }
 
     void PlayEffect(const QString &file, int) override { sounds << file; }
     void PlayVoice(const QString &file, int channel) override {
@@ -69,12 +90,19 @@ public:
     }
     void StopMusic() override { events.push_back("StopMusic"); }
     void SetMusicVolume(int) override {}
+    void StopEffects() override { events.push_back("StopEffects"); }
+    void ToggleSettingsWindow() override { events.push_back("ToggleSettingsWindow"); }
 
     void HandleChat(const Frame &) override { events.push_back("chat line"); }
     void ShowTalkWindow() override { events.push_back("ShowTalkWindow"); }
+    void ToggleTalkWindow() override { events.push_back("ToggleTalkWindow"); }
+    void SendInputLine() override { events.push_back("SendInputLine"); }
+    void TableClosed() override { events.push_back("TableClosed"); }
 
     void StartCamera() override { events.push_back("StartCamera"); }
     void LinkPlayer(int view) override { events.push_back("LinkPlayer " + std::to_string(view)); }
+    void DropPeers() override { events.push_back("DropPeers"); }
+    void Shutdown() override { events.push_back("VideoShutdown"); }
 
     void Navigate(int pane, const QString &address) override {
         navigations.emplace_back(pane, address);

@@ -14,6 +14,7 @@
 #include "support/recording_roles.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
+#include "table/table_pause.h"
 
 #include <QListWidget>
 
@@ -36,9 +37,10 @@ struct HandlerFixture {
     Pump pump{state, connection, roles, /*manualTimer=*/true};
     TableTimer trmMovePai{20, /*manual=*/true};
     TableTimer keepAlive{5000, /*manual=*/true};
+    TablePause pause{pump, /*manualTimer=*/true};
     TableContext context{state, connection, form,  pictures, ids,   clock, turnClock,
-                         pump,  trmMovePai, keepAlive, roles, roles, roles, roles,
-                         roles, roles,      roles};
+                         pump,  trmMovePai, keepAlive, pause, roles, roles, roles,
+                         roles, roles,      roles,     roles};
     Dispatcher dispatcher{context, log};
 
     // The table laid out at full size, as start-up leaves it.

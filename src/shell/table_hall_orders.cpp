@@ -1,0 +1,65 @@
+// The hall's four orders to the table, as the hall's window messages ask:
+// the state query, the close request, the close order and the reconnect
+// order. Any other record changes nothing.
+
+#include "display/hover_faces.h"
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/turn_clock.h"
+#include "protocol/hall_messages.h"
+#include "protocol/outbound_frames.h"
+#include "shell/hall_link.h"
+#include "shell/table.h"
+#include "shell/table_hall.h"
+#include "table/table_pause.h"
+
+namespace drovash {
+
+void Table::HallOrder(std::uint32_t message) {
+    namespace Message = HallMessage;
+    switch (message) {
+    case Message::InHand:
+        if (hall_->FindHall())
+            hall_->PostToHall(state.InHand ? Message::InHand : Message::Idle);
+        return;
+    case Message::Close:
+        if (!hall_->FindHall())
+            return;
+        if (state.AwaitingLogin)
+            return hall_->PostToHall(Message::LoginPending);
+        if (state.InHand)
+            return hall_->PostToHall(Message::InHand);
+        return exits_->CloseForHall([this] { hall_->PostToHall(Message::Idle); });
+    case Message::Idle:
+        // Carried out whatever runs at the table. The hall hears 0x400 once the
+        // table is closed, as after a granted close request, so it always
+        // learns that the table has gone.
+        return exits_->CloseForHall([this] { hall_->PostToHall(Message::Idle); });
+    case Message::Reconnect:
+        return ConnectAgainForHall();
+    default:
+        return;
+    }
+}
+
+void Table::ConnectAgainForHall() {
+    state.GameStream = true;
+    if (launch.ProxyType == ProxyDirect) {
+        if (socket_->State() != SocketState::Closed)
+            socket_->Close();
+        connection_->rings.DropReceived();
+        state.LoginFrame[FrameAt::Command] = Command::Login;
+        ConnectDirect();
+    } else if (launch.ProxyType == ProxySocks5) {
+        socket_->Close();
+        connection_->rings.DropReceived();
+        StartProxy();
+    }
+    state.ButtonLatch[TableButton::Start] = false;
+    mainForm_->AnNiu[TableButton::Start]->SetPicture(
+        pictures_->Picture(PictureAt(ids_.AnNiuPicId, AnNiuStartFace)));
+    turnClock_->Hide();
+}
+
+} // namespace drovash
