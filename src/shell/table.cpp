@@ -13,6 +13,7 @@
 #include "store/hand_record.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
+#include "protocol/hall_socket.h"
 #include "protocol/outbound_frames.h"
 #include "shell/other_exit_dialog.h"
 #include "state/clock.h"
