@@ -4,7 +4,7 @@
 
 #include "net/game_socket.h"
 #include "protocol/frame.h"
-#include "shell/hall_link.h"
+#include "protocol/hall_socket.h"
 #include "shell/table.h"
 #include "state/clock.h"
 

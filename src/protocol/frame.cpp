@@ -1,16 +1,27 @@
 #include "protocol/frame.h"
 
 namespace drovash {
+namespace {
+
+template <typename Unsigned> Unsigned ReadLittleEndian(const Frame &frame, std::size_t offset) {
+    Unsigned value = 0;
+    for (std::size_t i = sizeof(Unsigned); i-- > 0;)
+        value = static_cast<Unsigned>((value << 8) | ByteAt(frame, offset + i));
+    return value;
+}
+
+} // namespace
 
 std::uint16_t ReadU16(const Frame &frame, std::size_t offset) {
-    return static_cast<std::uint16_t>(ByteAt(frame, offset) | (ByteAt(frame, offset + 1) << 8));
+    return ReadLittleEndian<std::uint16_t>(frame, offset);
 }
 
 std::uint32_t ReadU32(const Frame &frame, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        value = (value << 8) | ByteAt(frame, offset + i);
-    return value;
+    return ReadLittleEndian<std::uint32_t>(frame, offset);
+}
+
+std::uint64_t ReadU64(const Frame &frame, std::size_t offset) {
+    return ReadLittleEndian<std::uint64_t>(frame, offset);
 }
 
 void WriteU32(Frame &frame, std::size_t offset, std::uint32_t value) {

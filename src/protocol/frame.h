@@ -36,6 +36,16 @@ inline std::uint8_t ByteAt(const Frame &frame, std::size_t offset) {
 }
 std::uint16_t ReadU16(const Frame &frame, std::size_t offset);
 std::uint32_t ReadU32(const Frame &frame, std::size_t offset);
+std::uint64_t ReadU64(const Frame &frame, std::size_t offset);
 void WriteU32(Frame &frame, std::size_t offset, std::uint32_t value);
+
+// N consecutive 32-bit values from `offset`, as card codes travel.
+template <std::size_t N>
+std::array<std::uint32_t, N> ReadU32Array(const Frame &frame, std::size_t offset) {
+    std::array<std::uint32_t, N> values{};
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = ReadU32(frame, offset + 4 * i);
+    return values;
+}
 
 } // namespace drovash

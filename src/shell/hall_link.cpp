@@ -1,49 +1,12 @@
 #include "shell/hall_link.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QLocalSocket>
+#include "protocol/hall_socket.h"
 
-#include <unistd.h>
+#include <QLocalSocket>
 
 namespace drovash {
 namespace {
 constexpr int ConnectWaitMs = 1000;
-}
-
-std::array<char, HallRecordSize> EncodeHallRecord(const HallRecord &record) {
-    std::array<char, HallRecordSize> bytes{};
-    const std::uint32_t words[3] = {record.message, record.wParam, record.lParam};
-    for (int w = 0; w < 3; ++w)
-        for (int b = 0; b < 4; ++b)
-            bytes[static_cast<std::size_t>(4 * w + b)] = static_cast<char>(words[w] >> (8 * b));
-    return bytes;
-}
-
-HallRecord DecodeHallRecord(const char *bytes) {
-    std::uint32_t words[3] = {};
-    for (int w = 0; w < 3; ++w)
-        for (int b = 3; b >= 0; --b)
-            words[w] = (words[w] << 8) | static_cast<std::uint8_t>(bytes[4 * w + b]);
-    return {words[0], words[1], words[2]};
-}
-
-QString HallSocketDir() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QString dir = runtime.isEmpty()
-                            ? QStringLiteral("/tmp/quenmere-%1").arg(::getuid())
-                            : QString::fromLocal8Bit(runtime) + QStringLiteral("/quenmere");
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return dir;
-}
-
-QString HallSocketPath(const QString &dir, const QString &title) {
-    const QByteArray digest =
-        QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return dir + QStringLiteral("/hall-") + QString::fromLatin1(digest.left(16)) +
-           QStringLiteral(".sock");
 }
 
 HallLink::HallLink(QString dir, QObject *parent) : QObject(parent), dir_(std::move(dir)) {}

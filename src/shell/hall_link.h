@@ -1,14 +1,14 @@
 #pragma once
 // The link to the hall: a local stream socket the hall listens on, found by
-// the hall window's title. Both sides speak 12-byte records (message number,
-// wParam, lParam; unsigned 32-bit little-endian).
+// the hall window's title (protocol/hall_socket.h), over which both sides
+// speak hall records.
 
 #include "protocol/hall_messages.h"
+#include "protocol/hall_record.h"
 
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,25 +16,6 @@
 class QLocalSocket;
 
 namespace drovash {
-
-
-struct HallRecord {
-    std::uint32_t message = 0;
-    std::uint32_t wParam = 0;
-    std::uint32_t lParam = 0;
-    bool operator==(const HallRecord &) const = default;
-};
-
-inline constexpr int HallRecordSize = 12;
-std::array<char, HallRecordSize> EncodeHallRecord(const HallRecord &record);
-HallRecord DecodeHallRecord(const char *bytes);
-
-// The folder of the hall sockets and the instance lock: $XDG_RUNTIME_DIR/quenmere,
-// else /tmp/quenmere-<uid>; created with mode 0700.
-QString HallSocketDir();
-// <dir>/hall-<first 16 hex digits of SHA-256 of the title's UTF-8>.sock: the
-// title never becomes part of the path itself.
-QString HallSocketPath(const QString &dir, const QString &title);
 
 class HallLink : public QObject {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "panels/information.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
+#include "protocol/hall_socket.h"
 #include "shell/hall_link.h"
 #include "shell/other_exit_dialog.h"
 #include "shell/program_folder.h"

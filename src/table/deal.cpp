@@ -6,6 +6,7 @@
 #include "display/picture_ids.h"
 #include "net/hall.h"
 #include "net/table_timer.h"
+#include "protocol/deal_frame.h"
 #include "protocol/hall_messages.h"
 #include "state/clock.h"
 #include "state/table_state.h"
@@ -20,8 +21,6 @@
 namespace drovash {
 namespace {
 
-constexpr int DealtCards = 16;
-constexpr std::size_t DealAt = 16;
 constexpr int PileLeft = 472;
 constexpr int SideRowTop = 285;
 constexpr int RightGoal = 750;
@@ -43,9 +42,11 @@ void DealAnimation::Start(const Frame &frame, std::function<void()> done) {
     if (state.SoundOn)
         PlayEffect(context_, QStringLiteral("sys010.wav"));
     PlayerSeat &local = state.Player[0];
-    for (int k = 0; k < DealtCards && local.CardCount < HandRoom; ++k)
-        local.Cards[static_cast<std::size_t>(local.CardCount++)].Code =
-            ReadU32(frame, DealAt + 4 * static_cast<std::size_t>(k));
+    for (const std::uint32_t code : DecodeDealFrame(frame).cards) {
+        if (local.CardCount >= HandRoom)
+            break;
+        local.Cards[static_cast<std::size_t>(local.CardCount++)].Code = code;
+    }
     NoteWildCard(state, FindWildCard(ValidItems(local.Cards, local.CardCount)));
     form.ImgFaPai->SetPicture(context_.pictures.Picture(DealerPileId));
     form.ImgFaPai->show();
@@ -140,7 +141,7 @@ void DealAnimation::Finish() {
     form.imgCardMove->hide();
     for (int v = 1; v <= 2; ++v) {
         PlayerSeat &opponent = state.Player[static_cast<std::size_t>(v)];
-        opponent.CardCount = DealtCards;
+        opponent.CardCount = DealtCardCount;
         for (int k = 0; k < HandRoom; ++k)
             opponent.Cards[static_cast<std::size_t>(k)].Ctrl = static_cast<std::int16_t>(k);
     }

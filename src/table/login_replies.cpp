@@ -4,8 +4,8 @@
 #include "display/main_form.h"
 #include "net/hall.h"
 #include "net/table_timer.h"
-#include "protocol/gbk_text.h"
 #include "protocol/hall_messages.h"
+#include "protocol/login_reply_frame.h"
 #include "state/table_state.h"
 #include "table/exits.h"
 #include "web/web_panes.h"
@@ -15,10 +15,6 @@
 
 namespace drovash {
 namespace {
-
-constexpr TextField AdPageField{16, 100};
-constexpr std::uint8_t Admitted = 1;
-constexpr std::uint8_t StartFailed = 2;
 
 void ShowOnly(MainForm &form, int list, const QString &line) {
     form.Sysmsg[static_cast<std::size_t>(list)]->clear();
@@ -33,8 +29,6 @@ void Refuse(TableContext &context, const QString &line) {
 }
 
 } // namespace
-
-QString AdPageAddress(const Frame &frame) { return ReadAsciiText(frame, AdPageField); }
 
 bool IsWebAddress(const QString &address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -56,18 +50,18 @@ void HandleLoginReply(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     context.TimerKeepAlive.Start();
     state.AwaitingLogin = false;
-    const std::uint8_t result = frame[FrameAt::SubCode];
-    if (result == StartFailed)
+    const LoginReplyFields reply = DecodeLoginReplyFrame(frame);
+    if (reply.result == LoginResult::StartFailed)
         return Refuse(context, QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
-    if (result != Admitted)
+    if (reply.result != LoginResult::Admitted)
         return Refuse(context, QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
 
     state.LoginOk = true;
     ShowOnly(context.form, 0, QStringLiteral("连接服务器成功！"));
     ShowOnly(context.form, 1, QStringLiteral("欢迎进入") + QLatin1StringView(OperatorSite));
     context.hall.PostToHall(HallMessage::Connected);
-    state.TurnTime = state.AutoPlay ? 0 : frame[FrameAt::Value];
-    state.AdPageUrl = AdPageAddress(frame);
+    state.TurnTime = state.AutoPlay ? 0 : reply.turnSeconds;
+    state.AdPageUrl = reply.adPageAddress;
     if (!state.AdPageUrl.isEmpty() && IsWebAddress(state.AdPageUrl))
         context.webPanes.Navigate(1, state.AdPageUrl);
     context.webPanes.Navigate(2, OperatorAdPage(state.UnitX == 1.0f));
@@ -75,7 +69,7 @@ void HandleLoginReply(TableContext &context, const Frame &frame) {
 
 void HandleReconnectReply(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
-    if (frame[FrameAt::SubCode] != Admitted) {
+    if (ReconnectResult(frame) != LoginResult::Admitted) {
         context.dialogs.ShowMessage(QStringLiteral("重连服务器失败，退出后请重新入座！"));
         context.hall.RestoreHall();
         context.exits.EndProgram();

@@ -11,10 +11,6 @@ namespace drovash {
 void HandleLoginReply(TableContext &context, const Frame &frame);
 void HandleReconnectReply(TableContext &context, const Frame &frame);
 
-// The ad page address of a login reply: ASCII from byte 16 to the first 0,
-// at most 100 bytes.
-QString AdPageAddress(const Frame &frame);
-
 // Only web pages are ever shown in the panes: an address the server sends
 // with any other scheme (file:, javascript:, ...) is ignored.
 bool IsWebAddress(const QString &address);

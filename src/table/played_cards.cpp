@@ -5,24 +5,22 @@
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
 #include "net/connection.h"
+#include "protocol/play_frame.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 
 namespace drovash {
-namespace {
 
-constexpr std::size_t CountAt = 17;
-constexpr std::size_t KindAt = 18;
-constexpr std::size_t CardsAt = 20;
-
-} // namespace
+// A play shows at most a hand's worth of cards; the decoded play holds that many.
+static_assert(HandRoom <= PlayedCardRoom);
 
 void HandlePlay(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     MainForm &form = context.form;
-    const int view = ViewOfSeat(frame[FrameAt::Seat] & 0x0F, state.Player[0].Seat);
+    const PlayFields played = DecodePlayFrame(frame);
+    const int view = ViewOfSeat(played.seat & 0x0F, state.Player[0].Seat);
     if (view == 0)
         return;
     const auto v = static_cast<std::size_t>(view);
@@ -30,8 +28,8 @@ void HandlePlay(TableContext &context, const Frame &frame) {
 
     AgePlayRows(context, view);
 
-    const int n = std::min<int>(frame[CountAt], HandRoom);
-    state.LastPlayKind = frame[KindAt];
+    const int n = std::min<int>(played.count, HandRoom);
+    state.LastPlayKind = played.kind;
     state.LastPlayCount = static_cast<std::int16_t>(n);
     if (state.SoundOn)
         PlayEffect(context, QStringLiteral("sys070.wav"));
@@ -50,7 +48,7 @@ void HandlePlay(TableContext &context, const Frame &frame) {
         const int i = s + k;
         if (i > HandRoom - 1)
             return; // more cards than a hand holds: the row stops here
-        const std::uint32_t code = ReadU32(frame, CardsAt + 4 * static_cast<std::size_t>(k));
+        const std::uint32_t code = played.cards[static_cast<std::size_t>(k)];
         const bool wild = ((code >> 16) & 0x0F) == 1;
         const int actsAs = static_cast<int>((code >> 4) & 0x0F);
         state.LastPlayRanks[static_cast<std::size_t>(k)] =

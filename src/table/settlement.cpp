@@ -35,7 +35,8 @@ constexpr int LandlordLostPicture = 2;
 
 // Turns opponent `opponent`'s remaining cards face up. False when a card would
 // lie past the hand, which ends the settlement's handling.
-bool Reveal(TableContext &context, const Frame &frame, const Settlement &settlement, int opponent) {
+bool Reveal(TableContext &context, const SettlementFields &fields, const Settlement &settlement,
+            int opponent) {
     const int v = settlement.revealedView[static_cast<std::size_t>(opponent)];
     if (v != 1 && v != 2)
         return true;
@@ -45,7 +46,7 @@ bool Reveal(TableContext &context, const Frame &frame, const Settlement &settlem
     for (int i = start; i < start + count; ++i) {
         if (i < 0 || i >= HandRoom)
             return false;
-        player.Cards[static_cast<std::size_t>(i)].Code = RevealedCode(frame, opponent, i - start);
+        player.Cards[static_cast<std::size_t>(i)].Code = RevealedCode(fields, opponent, i - start);
     }
     if (count > 0)
         ShowRevealedCards(context, v, start, count);
@@ -93,9 +94,10 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
         fan->hide();
     for (PictureBox *bottomCard : form.imgDipai)
         bottomCard->hide();
-    const Settlement settlement = DecodeSettlement(frame, state.Player[0].Seat);
+    const SettlementFields fields = DecodeSettlementFrame(frame);
+    const Settlement settlement = SettlementInViews(fields, state.Player[0].Seat);
     for (int opponent = 0; opponent < RevealedOpponents; ++opponent) {
-        if (!Reveal(context, frame, settlement, opponent))
+        if (!Reveal(context, fields, settlement, opponent))
             return;
     }
     state.RoomBase = static_cast<std::int32_t>(settlement.roomBase);

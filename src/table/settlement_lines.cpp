@@ -7,33 +7,8 @@
 namespace drovash {
 namespace {
 
-namespace At {
-constexpr std::size_t RoomBase = 8; // big-endian, unlike the rest of the frame
-constexpr std::size_t Currency = 15;
-constexpr std::size_t RevealedCards = 16; // 80 bytes per opponent
-constexpr std::size_t RevealedBytes = 80;
-constexpr std::size_t RevealedSeat = 176;
-constexpr std::size_t EntrySeat = 184;
-constexpr std::size_t ScoreSign = 188;
-constexpr std::size_t Score = 192;
-constexpr std::size_t CoinSign = 216;
-constexpr std::size_t CoinChange = 220;
-constexpr std::size_t Level = 244;
-} // namespace At
-
 constexpr int LevelCount = 40;
 const QString Rule = QStringLiteral("-------------------");
-
-std::uint64_t ReadU64(const Frame &frame, std::size_t offset) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 8; i-- > 0;)
-        value = (value << 8) | ByteAt(frame, offset + i);
-    return value;
-}
-
-SignedAmount ReadAmount(const Frame &frame, std::size_t signAt, std::size_t valueAt) {
-    return {ByteAt(frame, signAt) == 0, ReadU64(frame, valueAt)};
-}
 
 QString Numeral(int n) {
     static const QString digits = QStringLiteral("一二三四五六七八九");
@@ -68,39 +43,22 @@ QStringList &List(ScoreLists &lists, int index) {
 
 } // namespace
 
-double SignedAmount::Value() const {
-    const auto value = static_cast<double>(size);
-    return negative ? -value : value;
-}
-
-QString SignedAmount::Text() const {
-    const QString digits = QString::number(size);
-    return Negative() ? QStringLiteral("-") + digits : digits;
-}
-
-Settlement DecodeSettlement(const Frame &frame, int ownSeatBit) {
+Settlement SettlementInViews(const SettlementFields &fields, int ownSeatBit) {
     Settlement settlement;
-    for (std::size_t i = 0; i < 4; ++i)
-        settlement.roomBase = (settlement.roomBase << 8) | ByteAt(frame, At::RoomBase + i);
-    settlement.coins = ByteAt(frame, At::Currency) == 1;
+    settlement.roomBase = fields.roomBase;
+    settlement.coins = fields.coins;
     for (std::size_t k = 0; k < RevealedOpponents; ++k)
-        settlement.revealedView[k] = ViewOfSeat(ByteAt(frame, At::RevealedSeat + k), ownSeatBit);
+        settlement.revealedView[k] = ViewOfSeat(fields.revealedSeat[k], ownSeatBit);
     for (std::size_t c = 0; c < settlement.entries.size(); ++c) {
-        SettlementEntry &entry = settlement.entries[c];
-        entry.view = ViewOfSeat(ByteAt(frame, At::EntrySeat + c), ownSeatBit);
-        entry.score = ReadAmount(frame, At::ScoreSign + c, At::Score + 8 * c);
-        entry.coinChange = ReadAmount(frame, At::CoinSign + c, At::CoinChange + 8 * c);
-        entry.level = ByteAt(frame, At::Level + c);
+        const SettledSeat &seat = fields.seats[c];
+        settlement.entries[c] = {ViewOfSeat(seat.seat, ownSeatBit), seat.score, seat.coinChange,
+                                 seat.level};
     }
     return settlement;
 }
 
-std::uint32_t RevealedCode(const Frame &frame, int opponent, int k) {
-    if (opponent < 0 || opponent >= RevealedOpponents || k < 0 || k >= HandRoom)
-        return 0;
-    return ReadU32(frame, At::RevealedCards +
-                              At::RevealedBytes * static_cast<std::size_t>(opponent) +
-                              4 * static_cast<std::size_t>(k));
+Settlement DecodeSettlement(const Frame &frame, int ownSeatBit) {
+    return SettlementInViews(DecodeSettlementFrame(frame), ownSeatBit);
 }
 
 QString LevelTitle(int level) {

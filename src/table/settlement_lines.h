@@ -1,8 +1,8 @@
 #pragma once
-// The settlement frame as plain data, and the text the score panel and the
-// history board show for it. No widgets here.
+// The settlement seen from the local player's place, and the text the score
+// panel and the history board show for it. No widgets here.
 
-#include "protocol/frame.h"
+#include "protocol/settlement_frame.h"
 #include "store/hand_record.h"
 
 #include <QString>
@@ -15,18 +15,6 @@ namespace drovash {
 
 struct TableState;
 
-// A score or coin change as the frame carries it: a sign byte and the size.
-struct SignedAmount {
-    bool negative = false;
-    std::uint64_t size = 0;
-
-    double Value() const;
-    bool Positive() const { return !negative && size > 0; }
-    bool Negative() const { return negative && size > 0; }
-    // Plain decimal with a minus sign when negative; a negative zero is "0".
-    QString Text() const;
-};
-
 // One result entry: the place it concerns, its score, its coin change, its level byte.
 struct SettlementEntry {
     int view = 0;
@@ -35,20 +23,16 @@ struct SettlementEntry {
     std::uint8_t level = 0;
 };
 
-inline constexpr int RevealedOpponents = 2;
-
 struct Settlement {
     std::uint32_t roomBase = 0;
     bool coins = true;                                 // else gold bars
     std::array<int, RevealedOpponents> revealedView{}; // view of each revealed hand
-    std::array<SettlementEntry, 3> entries{};
+    std::array<SettlementEntry, SettledSeats> entries{};
 };
 
-// Decodes a settlement frame for the player sitting at `ownSeatBit`.
+// The settlement as the player sitting at `ownSeatBit` sees it.
+Settlement SettlementInViews(const SettlementFields &fields, int ownSeatBit);
 Settlement DecodeSettlement(const Frame &frame, int ownSeatBit);
-
-// Card k (0..19) of revealed hand `opponent` (0 or 1); 0 outside those ranges.
-std::uint32_t RevealedCode(const Frame &frame, int opponent, int k);
 
 // "第一级" .. "第四十级" for levels 1..40; empty for any other byte.
 QString LevelTitle(int level);

@@ -6,6 +6,8 @@
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
 #include "net/connection.h"
+#include "protocol/bidding_frame.h"
+#include "protocol/play_frame.h"
 #include "rules/hand_order.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
@@ -19,18 +21,7 @@
 namespace drovash {
 namespace {
 
-namespace Bid {
-inline constexpr std::uint8_t Made = 0;
-inline constexpr std::uint8_t Landlord = 1;
-inline constexpr std::uint8_t FirstBidder = 2;
-} // namespace Bid
-
-constexpr std::size_t BottomCardsAt = 16;
-constexpr std::size_t VoiceTakeAt = 117;
 constexpr int BidSeconds = 20;
-constexpr std::size_t NextSeatAt = 11;
-constexpr std::size_t NewRoundAt = 15;
-constexpr std::size_t CountAt = 17;
 
 void PlayerVoice(TableContext &context, int view, const char *kind, int take) {
     const TableState &state = context.state;
@@ -73,10 +64,10 @@ void OpponentTurn(TableContext &context, int view) {
     context.state.TaskTicks[Task::PlayCountdown] = 0;
 }
 
-void LandlordDecided(TableContext &context, const Frame &frame) {
+void LandlordDecided(TableContext &context, const BiddingFields &bidding) {
     TableState &state = context.state;
     MainForm &form = context.form;
-    const int view = ViewOfSeat(frame[FrameAt::Seat] & 7, state.Player[0].Seat);
+    const int view = ViewOfSeat(bidding.seat & 7, state.Player[0].Seat);
     const auto v = static_cast<std::size_t>(view);
     state.LandlordView = static_cast<std::uint8_t>(view);
     state.LandlordKnown = true;
@@ -84,14 +75,12 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
     form.lblDifen->show();
     form.imgDifen->show();
     form.lblDifen->raise();
-    PlayerVoice(context, view, "04", frame[VoiceTakeAt]);
+    PlayerVoice(context, view, "04", bidding.voiceTake);
 
-    std::array<std::uint32_t, 4> bottom{};
-    for (std::size_t c = 0; c < 4; ++c) {
-        bottom[c] = ReadU32(frame, BottomCardsAt + 4 * c);
+    const auto &bottom = bidding.bottomCards;
+    for (std::size_t c = 0; c < BottomCardCount; ++c)
         form.imgDipai[c]->SetPicture(context.pictures.Picture(
             PictureAt(context.ids.CardPicId, CardPictureIndex(bottom[c]))));
-    }
     NoteWildCard(state, FindWildCard(bottom));
     state.Player[v].IsLandlord = true;
     PlaceLandlordMark(context, view);
@@ -117,10 +106,10 @@ void LandlordDecided(TableContext &context, const Frame &frame) {
     SortLocalHand(context, /*byGroups=*/false, /*wildsFirst=*/true);
 }
 
-void LocalTurn(TableContext &context, const Frame &frame) {
+void LocalTurn(TableContext &context, const PlayFields &played) {
     TableState &state = context.state;
     MainForm &form = context.form;
-    const bool freeLead = frame[NewRoundAt] == 1;
+    const bool freeLead = played.newRound;
     AgePlayRows(context, 0);
     if (freeLead)
         state.LastPlayKind = 0;
@@ -143,7 +132,7 @@ void LocalTurn(TableContext &context, const Frame &frame) {
         play->move(Scaled({556, 0, 1, 1}, units).x(), play->y());
         hint->move(play->x() - static_cast<int>(1.3 * play->width()), hint->y());
         pass->move(hint->x() - static_cast<int>(1.3 * hint->width()), pass->y());
-        const bool leftEmptied = frame[CountAt] == state.Player[1].CardCount;
+        const bool leftEmptied = played.count == state.Player[1].CardCount;
         for (PictureBox *button : {play, hint, pass})
             button->setVisible(!leftEmptied);
     }
@@ -174,17 +163,17 @@ void HandleBidding(TableContext &context, const Frame &frame) {
     state.TaskOn[Task::BidCountdown] = false;
     state.TaskTicks[Task::BidCountdown] = 0;
     state.TaskOn[Task::PlayCountdown] = false;
-    const std::uint8_t subCode = frame[FrameAt::SubCode];
-    const std::uint8_t bid = frame[FrameAt::Value];
-    if (subCode != Bid::FirstBidder && bid > state.BaseScore)
+    const BiddingFields bidding = DecodeBiddingFrame(frame);
+    const std::uint8_t bid = bidding.bid;
+    if (bidding.subCode != BiddingSubCode::FirstBidder && bid > state.BaseScore)
         state.BaseScore = bid;
 
-    switch (subCode) {
-    case Bid::Landlord:
-        LandlordDecided(context, frame);
+    switch (bidding.subCode) {
+    case BiddingSubCode::Landlord:
+        LandlordDecided(context, bidding);
         break;
-    case Bid::FirstBidder: {
-        const int view = ViewOfSeat(frame[FrameAt::Seat] & 15, state.Player[0].Seat);
+    case BiddingSubCode::FirstBidder: {
+        const int view = ViewOfSeat(bidding.seat & 15, state.Player[0].Seat);
         if (view == 0)
             OfferBidButtons(context, /*onlyAboveBaseScore=*/false);
         else
@@ -192,13 +181,13 @@ void HandleBidding(TableContext &context, const Frame &frame) {
         ShowCountdown(context, BidSeconds);
         break;
     }
-    case Bid::Made: {
-        const int view = ViewOfSeat(frame[FrameAt::Seat] & 7, state.Player[0].Seat);
+    case BiddingSubCode::BidMade: {
+        const int view = ViewOfSeat(bidding.seat & 7, state.Player[0].Seat);
         if (view != 0)
             ShowWord(context, view, BidWordEntry(view, bid));
         else
             EndLocalBidTurn(context); // the server may have bid for us when our time ran out
-        PlayerVoice(context, view, "03", frame[VoiceTakeAt]);
+        PlayerVoice(context, view, "03", bidding.voiceTake);
         TakeWordView(context, view);
         const int next = (view + 2) % 3;
         if (next != 0)
@@ -215,15 +204,16 @@ void HandleBidding(TableContext &context, const Frame &frame) {
 
 void HandlePlayFrame(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
-    if (state.Player[0].CardCount != 0 && frame[NewRoundAt] == 1)
+    const PlayFields played = DecodePlayFrame(frame);
+    if (state.Player[0].CardCount != 0 && played.newRound)
         for (int v = 0; v < Views; ++v)
             HidePlayRow(context, v, state.ShownPlay[static_cast<std::size_t>(v)]);
 
-    if (frame[NextSeatAt] == state.Player[0].Seat && state.Player[0].Seat != 0) {
-        LocalTurn(context, frame);
+    if (played.nextSeat == state.Player[0].Seat && state.Player[0].Seat != 0) {
+        LocalTurn(context, played);
     } else {
         state.PlayClock = false;
-        const int next = ViewOfSeat(frame[NextSeatAt] & 7, state.Player[0].Seat);
+        const int next = ViewOfSeat(played.nextSeat & 7, state.Player[0].Seat);
         if (next != 0)
             MoveClock(context, next);
         ShowCountdown(context, state.TurnTime);
@@ -231,10 +221,10 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
         state.TaskTicks[Task::PlayCountdown] = 0;
     }
 
-    if (frame[CountAt] != 0)
+    if (played.count != 0)
         return HandlePlay(context, frame);
 
-    const int view = ViewOfSeat(frame[FrameAt::Seat] & 15, state.Player[0].Seat);
+    const int view = ViewOfSeat(played.seat & 15, state.Player[0].Seat);
     if (state.OpeningTurn) {
         state.OpeningTurn = false;
     } else {

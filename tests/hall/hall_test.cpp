@@ -1,5 +1,7 @@
 #include "hall/hall_listener.h"
 #include "hall/hall_options.h"
+#include "protocol/hall_messages.h"
+#include "protocol/hall_socket.h"
 #include "shell/launch_line.h"
 #include "support/wait.h"
 

@@ -13,6 +13,9 @@ TEST(Frame, LittleEndianReadsAndWrites) {
     EXPECT_EQ(frame[43], 0x11);
     EXPECT_EQ(ReadU32(frame, 40), 0x11223344u);
     EXPECT_EQ(ReadU16(frame, 42), 0x1122);
+    WriteU32(frame, 44, 0x8899AABBu);
+    EXPECT_EQ(ReadU64(frame, 40), 0x8899AABB11223344u);
+    EXPECT_EQ(ReadU32Array<2>(frame, 40), (std::array<std::uint32_t, 2>{0x11223344u, 0x8899AABBu}));
 }
 
 TEST(Frame, ReadsPastTheEndAreZeroAndWritesStop) {
@@ -20,6 +23,9 @@ TEST(Frame, ReadsPastTheEndAreZeroAndWritesStop) {
     frame.fill(0xFF);
     EXPECT_EQ(ReadU32(frame, 270), 0xFFFFu);
     EXPECT_EQ(ReadU32(frame, 5000), 0u);
+    EXPECT_EQ(ReadU64(frame, 268), 0xFFFFFFFFu);
+    EXPECT_EQ(ReadU32Array<3>(frame, 264),
+              (std::array<std::uint32_t, 3>{0xFFFFFFFFu, 0xFFFFFFFFu, 0u}));
     WriteU32(frame, 270, 0);
     EXPECT_EQ(frame[271], 0);
 }

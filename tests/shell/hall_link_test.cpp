@@ -12,32 +12,6 @@ namespace {
 using testing::FakeHall;
 using testing::WaitUntil;
 
-TEST(HallSocketPath, HashesTheTitleIntoTheName) {
-    const QString titles[] = {u"Quenmere"_qs, u"/"_qs, u".."_qs, u"../../etc/passwd"_qs,
-                              QString(300, u'x'), u"游戏大厅"_qs, u""_qs};
-    QSet<QString> seen;
-    for (const QString &title : titles) {
-        const QString path = HallSocketPath(u"/run/q"_qs, title);
-        EXPECT_TRUE(path.startsWith(u"/run/q/hall-"_qs)) << path.toStdString();
-        EXPECT_TRUE(path.endsWith(u".sock"_qs));
-        EXPECT_EQ(path.size(), QString(u"/run/q/hall-0123456789abcdef.sock"_qs).size());
-        seen.insert(path);
-    }
-    EXPECT_EQ(seen.size(), static_cast<qsizetype>(std::size(titles)));
-}
-
-TEST(HallRecord, TwelveLittleEndianBytes) {
-    const auto bytes = EncodeHallRecord({0x112, 0xF120, 0x01020304});
-    EXPECT_EQ(static_cast<std::uint8_t>(bytes[0]), 0x12);
-    EXPECT_EQ(static_cast<std::uint8_t>(bytes[1]), 0x01);
-    EXPECT_EQ(static_cast<std::uint8_t>(bytes[4]), 0x20);
-    EXPECT_EQ(static_cast<std::uint8_t>(bytes[11]), 0x01);
-    const HallRecord back = DecodeHallRecord(bytes.data());
-    EXPECT_EQ(back.message, 0x112u);
-    EXPECT_EQ(back.wParam, 0xF120u);
-    EXPECT_EQ(back.lParam, 0x01020304u);
-}
-
 TEST(HallLink, PostsAndSystemCommandsReachTheHall) {
     QTemporaryDir dir;
     FakeHall hall(dir.path(), u"游戏大厅"_qs);

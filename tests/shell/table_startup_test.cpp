@@ -1,5 +1,6 @@
 #include "display/main_form.h"
 #include "protocol/outbound_frames.h"
+#include "shell/hall_link.h"
 #include "support/table_fixture.h"
 
 #include <QListWidget>

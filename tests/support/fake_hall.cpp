@@ -1,5 +1,7 @@
 #include "support/fake_hall.h"
 
+#include "protocol/hall_socket.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 

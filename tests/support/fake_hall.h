@@ -2,7 +2,7 @@
 // A hall on its local socket: records every message the client sends and can
 // send the client its own.
 
-#include "shell/hall_link.h"
+#include "protocol/hall_record.h"
 
 #include <QObject>
 #include <QString>

@@ -1,3 +1,4 @@
+#include "protocol/login_reply_frame.h"
 #include "table/login_replies.h"
 #include "table_fixture.h"
 

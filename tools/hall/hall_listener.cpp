@@ -1,5 +1,7 @@
 #include "hall/hall_listener.h"
 
+#include "protocol/hall_socket.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 

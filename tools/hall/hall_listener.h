@@ -2,7 +2,7 @@
 // The hall's end of the hall socket: accepts the client's connections, cuts
 // their bytes into 12-byte records and sends records back.
 
-#include "shell/hall_link.h"
+#include "protocol/hall_record.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "hall/hall_listener.h"
 #include "hall/hall_options.h"
 #include "hall/hall_window.h"
-#include "shell/hall_link.h"
+#include "protocol/hall_socket.h"
 
 #include <QApplication>
 #include <QTimer>
