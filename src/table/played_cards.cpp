@@ -6,6 +6,7 @@
 #include "display/table_layout.h"
 #include "net/connection.h"
 #include "protocol/play_frame.h"
+#include "rules/card.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
@@ -48,11 +49,8 @@ void HandlePlay(TableContext &context, const Frame &frame) {
         const int i = s + k;
         if (i > HandRoom - 1)
             return; // more cards than a hand holds: the row stops here
-        const std::uint32_t code = played.cards[static_cast<std::size_t>(k)];
-        const bool wild = ((code >> 16) & 0x0F) == 1;
-        const int actsAs = static_cast<int>((code >> 4) & 0x0F);
-        state.LastPlayRanks[static_cast<std::size_t>(k)] =
-            static_cast<std::int16_t>(wild ? (actsAs == 0 ? 16 : actsAs) : (code >> 8) & 0xFF);
+        const CardCode code = played.cards[static_cast<std::size_t>(k)];
+        state.LastPlayRanks[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(PlayedRank(code));
         const int e = player.Cards[static_cast<std::size_t>(i)].Ctrl;
         DrawCard(context, view, e, CardPictureIndex(code));
         if (e < 0 || e >= HandRoom)
