@@ -46,7 +46,8 @@ void DealFlightStepRepaint(benchmark::State &state) {
     LaidOutTable table;
     for (int i = 0; i < 16; ++i) {
         PictureBox *card = table.form.cardImage0[static_cast<std::size_t>(i)];
-        card->SetPicture(table.pictures.Picture(table.ids.CardPicId[static_cast<std::size_t>(3 + i % 12)]));
+        card->SetPicture(
+            table.pictures.Picture(table.ids.CardPicId[static_cast<std::size_t>(3 + i % 12)]));
         card->move(300 + 22 * i, 565);
         card->show();
     }

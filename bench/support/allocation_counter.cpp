@@ -9,7 +9,9 @@ std::atomic<std::size_t> allocations{0};
 }
 
 namespace drovash::bench {
-std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
+std::size_t Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
 } // namespace drovash::bench
 
 void *operator new(std::size_t size) {
@@ -18,5 +20,9 @@ void *operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -49,10 +49,10 @@ void BidClick(TableContext &context, int button) {
     const int take = RandomTake(2);
     const Frame frame = BuildBidOf(button, state.Player[0].Seat, state.VoiceOn, take);
     if (state.VoiceOn)
-        PlayVoice(context, VoiceFileName(SeatIndex(state.Player[0].Seat) + 1,
-                                              state.Profile[0].Male,
-                                              BidButtons[button].voiceTag, take),
-                                0);
+        PlayVoice(context,
+                  VoiceFileName(SeatIndex(state.Player[0].Seat) + 1, state.Profile[0].Male,
+                                BidButtons[button].voiceTag, take),
+                  0);
     context.connection.SendCommand(frame);
     for (PictureBox *bid : context.form.btnJiaofen) {
         bid->hide();

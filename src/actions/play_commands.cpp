@@ -10,8 +10,8 @@
 #include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
-#include "rules/card.h"
 #include "rules/beating.h"
+#include "rules/card.h"
 #include "rules/classify.h"
 #include "rules/hints.h"
 #include "state/table_state.h"
@@ -178,7 +178,8 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         const int take = RandomTake(2);
         frame[102] = LastCardsVoice;
         frame[103] = static_cast<std::uint8_t>(take);
-        PlayVoice(context, VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take), 4);
+        PlayVoice(context,
+                  VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take), 4);
     }
     if (state.MyPlayTurn) {
         context.connection.SendCommand(frame);
@@ -225,8 +226,7 @@ Frame BuildPlayOf(const Selection &selection, const ReadingRow &reading, int n, 
         const int rank = ranks[static_cast<std::size_t>(i)];
         int pick = -1;
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
-            if (!used[c] && !IsWild(selection.codes[c]) &&
-                Rank(selection.codes[c]) == rank)
+            if (!used[c] && !IsWild(selection.codes[c]) && Rank(selection.codes[c]) == rank)
                 pick = static_cast<int>(c);
         for (std::size_t c = 0; c < selection.codes.size() && pick < 0; ++c)
             if (!used[c] && IsWild(selection.codes[c]))
@@ -273,15 +273,16 @@ void PlaySelected(TableContext &context) {
                 const auto ranks = RankListOf(readings.Rows[static_cast<std::size_t>(r)], n);
                 rankLists.emplace_back(ranks.begin(), ranks.end());
             }
-        context.dialogs.ChooseReading(rankLists, [&context, selection, readings, rows, n](int index) {
-            TableState &now = context.state;
-            // The table may have moved on while the player chose.
-            if (index < 0 || index >= static_cast<int>(rows.size()) || !now.MyPlayTurn ||
-                !now.PlayOpen || CollectSelection(context).codes != selection.codes)
-                return;
-            const int row = rows[static_cast<std::size_t>(index)];
-            CarryOutPlay(context, selection, readings.Rows[static_cast<std::size_t>(row)], n);
-        });
+        context.dialogs.ChooseReading(
+            rankLists, [&context, selection, readings, rows, n](int index) {
+                TableState &now = context.state;
+                // The table may have moved on while the player chose.
+                if (index < 0 || index >= static_cast<int>(rows.size()) || !now.MyPlayTurn ||
+                    !now.PlayOpen || CollectSelection(context).codes != selection.codes)
+                    return;
+                const int row = rows[static_cast<std::size_t>(index)];
+                CarryOutPlay(context, selection, readings.Rows[static_cast<std::size_t>(row)], n);
+            });
         return;
     }
     }

@@ -48,7 +48,8 @@ void CardMouseDown(TableContext &context, int image, bool rightButton) {
         return;
     PictureBox *card = HandImage(context, image);
     const bool raise = !IsRaised(context, image);
-    card->move(card->x(), raise ? context.state.HandTop - card->height() / 5 : context.state.HandTop);
+    card->move(card->x(),
+               raise ? context.state.HandTop - card->height() / 5 : context.state.HandTop);
     if (context.state.SoundOn)
         PlayEffect(context, raise ? QStringLiteral("sys020.wav") : QStringLiteral("sys030.wav"));
 }

@@ -26,8 +26,8 @@ void StartButtonClick(TableContext &context) {
     if (state.ButtonLatch[TableButton::Start])
         return; // readied already for this hand
     MainForm &form = context.form;
-    form.AnNiu[TableButton::Start]->SetPicture(
-        context.pictures.Picture(PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(TableButton::Start))));
+    form.AnNiu[TableButton::Start]->SetPicture(context.pictures.Picture(
+        PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(TableButton::Start))));
     form.OK[0]->show();
     form.OK[0]->raise();
     state.TaskOn[Task::BidCountdown] = false;

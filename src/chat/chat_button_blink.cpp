@@ -19,7 +19,8 @@ void AddChatButtonBlink(Pump &pump, TableState &state, MainForm &form, PictureCa
                         const PictureIds &ids) {
     pump.AddTask(Task::ChatBlink, TaskPeriod::ChatBlink, [&state, &form, &pictures, &ids] {
         const auto face = [&](int entry) {
-            form.AnNiu[TableButton::QuickChat]->SetPicture(pictures.Picture(PictureAt(ids.AnNiuPicId, entry)));
+            form.AnNiu[TableButton::QuickChat]->SetPicture(
+                pictures.Picture(PictureAt(ids.AnNiuPicId, entry)));
         };
         if (state.BlinkCount < 1) {
             face(ChatButtonRest);

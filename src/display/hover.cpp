@@ -52,12 +52,15 @@ void HoverFaces::Connect() {
     QObject::connect(form_.imgLocation, &PictureBox::mouseMoved, [this] { ResetLinks(); });
 }
 
-void HoverFaces::SetFace(PictureBox *button, int id) { button->SetPicture(pictures_.Picture(id)); }
+void HoverFaces::SetFace(PictureBox *button, int id) {
+    button->SetPicture(pictures_.Picture(id));
+}
 
 void HoverFaces::AnNiuMouseMove(int i) {
     if (i < 0 || i > 8 || !Raise(AnNiuHover[static_cast<std::size_t>(i)]))
         return;
-    SetFace(form_.AnNiu[static_cast<std::size_t>(i)], PictureAt(ids_.AnNiuPicId, AnNiuNormalFace(i) + 1));
+    SetFace(form_.AnNiu[static_cast<std::size_t>(i)],
+            PictureAt(ids_.AnNiuPicId, AnNiuNormalFace(i) + 1));
 }
 
 void HoverFaces::OperationMouseMove(int j) {

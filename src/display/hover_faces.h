@@ -5,11 +5,17 @@
 namespace drovash {
 
 // Table buttons AnNiu(0..8) in AnNiuPicId.
-constexpr int AnNiuNormalFace(int i) { return i < 2 ? 2 * i : i == 2 ? 6 : 2 * i + 2; }
+constexpr int AnNiuNormalFace(int i) {
+    return i < 2 ? 2 * i : i == 2 ? 6 : 2 * i + 2;
+}
 // Play buttons Operation(0..5) in OperationPicId.
-constexpr int OperationNormalFace(int j) { return j <= 2 ? 3 * j : 2 * j + 3; }
+constexpr int OperationNormalFace(int j) {
+    return j <= 2 ? 3 * j : 2 * j + 3;
+}
 // Bid buttons btnJiaofen(0..2) in BidPicId; btnJiaofen(3) shares Operation(2)'s faces.
-constexpr int BidNormalFace(int k) { return 2 * k; }
+constexpr int BidNormalFace(int k) {
+    return 2 * k;
+}
 
 inline constexpr int AnNiuStartFace = 4; // the start button before any hover
 inline constexpr int Word1Picture = 516;

@@ -8,8 +8,8 @@
 namespace drovash {
 
 struct TableGeometry {
-    QRect window;   // the main window, in screen pixels
-    QRect surface;  // the table picture box Pic1 inside the window
+    QRect window;  // the main window, in screen pixels
+    QRect surface; // the table picture box Pic1 inside the window
     float UnitX = 1.0f;
     float UnitY = 1.0f;
     bool smallScreen = false;

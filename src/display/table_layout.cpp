@@ -1,9 +1,9 @@
 #include "display/table_layout.h"
 
+#include "display/hover_faces.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
-#include "display/hover_faces.h"
 #include "display/picture_ids.h"
 #include "state/table_state.h"
 
@@ -20,7 +20,9 @@ namespace {
 constexpr double DesignWidth = 1024;
 constexpr double DesignHeight = 768;
 
-void Place(QWidget *widget, QRectF design, Units units) { widget->setGeometry(Scaled(design, units)); }
+void Place(QWidget *widget, QRectF design, Units units) {
+    widget->setGeometry(Scaled(design, units));
+}
 
 // Places a picture control at its picture's own size (scaled).
 void PlaceAtPictureSize(PictureBox *box, QPointF at, const QPixmap &picture, Units units) {
@@ -126,8 +128,8 @@ void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const 
     }
     for (int i = 0; i < 9; ++i) {
         PictureBox *button = form.AnNiu[static_cast<std::size_t>(i)];
-        button->SetPicture(pictures.Picture(ids.AnNiuPicId[static_cast<std::size_t>(
-            AnNiuNormalFace(i))]));
+        button->SetPicture(
+            pictures.Picture(ids.AnNiuPicId[static_cast<std::size_t>(AnNiuNormalFace(i))]));
         ShowInFront(button);
     }
     // The start button begins in its start face.
@@ -158,8 +160,8 @@ void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const
             small.height());
     for (int j = 0; j < 6; ++j) {
         PictureBox *button = form.Operation[static_cast<std::size_t>(j)];
-        button->SetPicture(pictures.Picture(
-            ids.OperationPicId[static_cast<std::size_t>(OperationNormalFace(j))]));
+        button->SetPicture(
+            pictures.Picture(ids.OperationPicId[static_cast<std::size_t>(OperationNormalFace(j))]));
         button->hide();
     }
 
@@ -168,8 +170,9 @@ void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const
         PictureBox *button = form.btnJiaofen[static_cast<std::size_t>(k)];
         Place(button, {QPointF(left, 470), playSize}, units);
         left += 1.2 * playSize.width();
-        const int face = k < 3 ? ids.BidPicId[static_cast<std::size_t>(BidNormalFace(k))]
-                               : ids.OperationPicId[static_cast<std::size_t>(OperationNormalFace(2))];
+        const int face = k < 3
+                             ? ids.BidPicId[static_cast<std::size_t>(BidNormalFace(k))]
+                             : ids.OperationPicId[static_cast<std::size_t>(OperationNormalFace(2))];
         button->SetPicture(pictures.Picture(face));
         button->hide();
     }

@@ -59,6 +59,8 @@ bool Connection::SendQueuedFrame() {
     return true;
 }
 
-void Connection::SendDirect(const Frame &frame) { Winsock1.SendData(frame); }
+void Connection::SendDirect(const Frame &frame) {
+    Winsock1.SendData(frame);
+}
 
 } // namespace drovash

@@ -15,7 +15,9 @@ void FrameLogFile::Open(const QString &path) {
         file_ = std::move(file);
 }
 
-bool FrameLogFile::IsOpen() const { return file_ != nullptr; }
+bool FrameLogFile::IsOpen() const {
+    return file_ != nullptr;
+}
 
 void FrameLogFile::Write(std::string_view prefix, const Frame &frame) {
     if (file_)
@@ -30,6 +32,8 @@ void FrameLogFile::WriteLine(std::string_view line) {
     file_->flush();
 }
 
-void FrameLogFile::Close() { file_.reset(); }
+void FrameLogFile::Close() {
+    file_.reset();
+}
 
 } // namespace drovash

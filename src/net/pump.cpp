@@ -11,7 +11,9 @@ namespace {
 constexpr int PumpIntervalMs = 50;
 constexpr std::int32_t IdleChecksLimit = 5000;
 
-bool IsStateSlot(int slot) { return slot >= 0 && slot < TaskSlots; }
+bool IsStateSlot(int slot) {
+    return slot >= 0 && slot < TaskSlots;
+}
 
 } // namespace
 
@@ -20,8 +22,7 @@ Pump::Pump(TableState &state, Connection &connection, Hall &hall, bool manualTim
     AddTask(Task::Send, TaskPeriod::Send, [this] { SendTask(); });
     AddTask(Task::Receive, TaskPeriod::Receive, [this] { ReceiveTask(); });
     AddTask(Task::ConnectWait, TaskPeriod::ConnectWait, [this] { ConnectWaitTask(); });
-    AddTask(Task::ConnectionWatch, TaskPeriod::ConnectionWatch,
-            [this] { ConnectionWatchTask(); });
+    AddTask(Task::ConnectionWatch, TaskPeriod::ConnectionWatch, [this] { ConnectionWatchTask(); });
 }
 
 void Pump::AddTask(int slot, int periodTicks, std::function<void()> work) {

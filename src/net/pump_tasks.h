@@ -23,9 +23,9 @@ inline constexpr int Steps = 11;
 
 // The order of one tick.
 inline constexpr std::array<int, 9> TickOrder = {
-    Task::ResultPicture, Task::Send,         Task::Receive,
-    Task::ConnectWait,   Task::ChatBlink,    Task::PlayCountdown,
-    Task::BidCountdown,  Task::ConnectionWatch, Task::WordTimeout};
+    Task::ResultPicture, Task::Send,          Task::Receive,      Task::ConnectWait,
+    Task::ChatBlink,     Task::PlayCountdown, Task::BidCountdown, Task::ConnectionWatch,
+    Task::WordTimeout};
 
 // Ticks between runs of the tasks that count ticks (50 ms each). The
 // countdowns step on the clock instead and run every tick.

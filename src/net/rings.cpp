@@ -11,7 +11,9 @@ std::int32_t Held(std::int32_t write, std::int32_t read) {
     return (write - read + RingSize) % RingSize;
 }
 
-std::int32_t Next(std::int32_t index) { return (index + 1) % RingSize; }
+std::int32_t Next(std::int32_t index) {
+    return (index + 1) % RingSize;
+}
 
 } // namespace
 
@@ -25,7 +27,9 @@ bool Rings::StoreReceived(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-std::int32_t Rings::UnreadBytes() const { return Held(RecvWrite, RecvRead); }
+std::int32_t Rings::UnreadBytes() const {
+    return Held(RecvWrite, RecvRead);
+}
 
 bool Rings::TakeFrame(Frame &frame) {
     if (UnreadBytes() < Frame32)
@@ -48,7 +52,9 @@ bool Rings::QueueFrame(const Frame &frame) {
     return true;
 }
 
-std::int32_t Rings::QueuedBytes() const { return Held(SendWrite, SendRead); }
+std::int32_t Rings::QueuedBytes() const {
+    return Held(SendWrite, SendRead);
+}
 
 bool Rings::TakeQueuedFrame(Frame &frame) {
     if (QueuedBytes() < Frame32)
@@ -60,7 +66,9 @@ bool Rings::TakeQueuedFrame(Frame &frame) {
     return true;
 }
 
-void Rings::Clear() { RecvWrite = RecvRead = SendWrite = SendRead = 0; }
+void Rings::Clear() {
+    RecvWrite = RecvRead = SendWrite = SendRead = 0;
+}
 
 void Rings::DropWholeFrames() {
     const std::int32_t partial = UnreadBytes() % Frame32;
@@ -74,6 +82,8 @@ void Rings::DropWholeFrames() {
     SendWrite = SendRead = 0;
 }
 
-void Rings::DropReceived() { RecvWrite = RecvRead = 0; }
+void Rings::DropReceived() {
+    RecvWrite = RecvRead = 0;
+}
 
 } // namespace drovash

@@ -35,7 +35,9 @@ void TcpGameSocket::Connect(const QString &host, std::uint16_t port) {
     socket_->connectToHost(host, port);
 }
 
-void TcpGameSocket::Close() { socket_->abort(); }
+void TcpGameSocket::Close() {
+    socket_->abort();
+}
 
 void TcpGameSocket::SendData(std::span<const std::uint8_t> bytes) {
     if (socket_->state() != QAbstractSocket::ConnectedState)

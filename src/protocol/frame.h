@@ -23,7 +23,9 @@ inline constexpr std::size_t SessionTag = 260;
 
 using SessionTagBytes = std::array<std::uint8_t, 2>;
 
-inline std::uint8_t CommandOf(const Frame &frame) { return frame[FrameAt::Command]; }
+inline std::uint8_t CommandOf(const Frame &frame) {
+    return frame[FrameAt::Command];
+}
 
 inline SessionTagBytes SessionTagOf(const Frame &frame) {
     return {frame[FrameAt::SessionTag], frame[FrameAt::SessionTag + 1]};

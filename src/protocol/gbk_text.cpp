@@ -31,7 +31,9 @@ bool IsGbkCode(const QByteArray &code) {
     return code.size() == 2 && static_cast<std::uint8_t>(code[0]) >= 0x81;
 }
 
-std::size_t FieldEnd(TextField field) { return std::min(field.offset + field.width, FrameSize); }
+std::size_t FieldEnd(TextField field) {
+    return std::min(field.offset + field.width, FrameSize);
+}
 
 } // namespace
 

@@ -58,9 +58,13 @@ Frame BuildReadyFrame(std::uint8_t seat) {
     return frame;
 }
 
-Frame BuildLeaveFrame(std::uint8_t seat) { return Header(Command::Ready, seat); }
+Frame BuildLeaveFrame(std::uint8_t seat) {
+    return Header(Command::Ready, seat);
+}
 
-Frame BuildKeepAliveFrame(std::uint8_t seat) { return Header(Command::KeepAlive, seat); }
+Frame BuildKeepAliveFrame(std::uint8_t seat) {
+    return Header(Command::KeepAlive, seat);
+}
 
 Frame BuildChatFrame(std::uint8_t seat, std::uint8_t addressedSeat) {
     Frame frame = Header(Command::Chat, seat);

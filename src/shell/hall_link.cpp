@@ -45,11 +45,17 @@ bool HallLink::Send(const HallRecord &record) {
     return true;
 }
 
-void HallLink::Post(std::uint32_t message) { Send({message, 0, 0}); }
+void HallLink::Post(std::uint32_t message) {
+    Send({message, 0, 0});
+}
 
-bool HallLink::Restore() { return Send({HallMessage::SysCommand, HallMessage::ScRestore, 0}); }
+bool HallLink::Restore() {
+    return Send({HallMessage::SysCommand, HallMessage::ScRestore, 0});
+}
 
-bool HallLink::Minimize() { return Send({HallMessage::SysCommand, HallMessage::ScMinimize, 0}); }
+bool HallLink::Minimize() {
+    return Send({HallMessage::SysCommand, HallMessage::ScMinimize, 0});
+}
 
 void HallLink::Hook() {
     hooked_ = true;

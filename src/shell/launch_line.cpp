@@ -30,11 +30,15 @@ private:
     QString rest_;
 };
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace
 
-QString JoinCommandLine(const QStringList &arguments) { return arguments.join(u' ').trimmed(); }
+QString JoinCommandLine(const QStringList &arguments) {
+    return arguments.join(u' ').trimmed();
+}
 
 std::optional<std::int16_t> ParseInt16(const QString &field) {
     const QString text = field.trimmed();

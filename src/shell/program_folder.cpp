@@ -7,7 +7,9 @@
 
 namespace drovash {
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString WritableFolder() {
     const QString program = ProgramFolder();

@@ -9,7 +9,6 @@
 #include "display/picture_cache.h"
 #include "display/turn_clock.h"
 #include "net/keep_alive.h"
-#include "protocol/outbound_frames.h"
 #include "net/tcp_game_socket.h"
 #include "panels/chu_pai.h"
 #include "panels/hero.h"
@@ -17,6 +16,8 @@
 #include "panels/score.h"
 #include "panels/side_panels.h"
 #include "protocol/hall_socket.h"
+#include "protocol/outbound_frames.h"
+#include "shell/exit_dialog.h"
 #include "shell/hall_link.h"
 #include "shell/other_exit_dialog.h"
 #include "shell/program_folder.h"
@@ -25,13 +26,12 @@
 #include "sound/silent_sound.h"
 #include "state/clock.h"
 #include "store/hand_record.h"
-#include "shell/exit_dialog.h"
 #include "table/deal.h"
 #include "table/players_leaving.h"
-#include "table/table_pause.h"
 #include "table/reset.h"
 #include "table/seating.h"
 #include "table/settlement.h"
+#include "table/table_pause.h"
 #include "table/turn_display.h"
 #include "table/turns.h"
 #include "video/no_video.h"
@@ -151,15 +151,16 @@ void Table::WireParts() {
     frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
     frmOtherExit_->Confirmed = [this] { Guarded([&] { exits_->LeaveForHall(); }); };
     frmExit_->CloseMe = [this] { Input([&] { exits_->Leave(); }); };
-    families.HandlePlayerLeft = [&context](const Frame &frame) { HandlePlayerLeft(context, frame); };
+    families.HandlePlayerLeft = [&context](const Frame &frame) {
+        HandlePlayerLeft(context, frame);
+    };
     families.HandleTableStatus = [&context](const Frame &frame) {
         HandleTableStatus(context, frame);
     };
     families.EndTable = [&context](const Frame &frame) { HandleTableClosed(context, frame); };
     hallLink_->MessageArrived = [this](const HallRecord &record) {
-        pause_->AfterPause([this, message = record.message] {
-            Guarded([&] { HallOrder(message); });
-        });
+        pause_->AfterPause(
+            [this, message = record.message] { Guarded([&] { HallOrder(message); }); });
     };
     mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
     exits_->Unloading = [this] {

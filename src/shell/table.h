@@ -48,16 +48,16 @@ class Video;
 class WebPanes;
 
 struct TableOptions {
-    QString hallDir;          // empty: the user's hall socket folder
-    QString logFolder;        // empty: the writable program folder
-    QString recordFolder;     // the hand record's folder; empty: the writable program folder
+    QString hallDir;      // empty: the user's hall socket folder
+    QString logFolder;    // empty: the writable program folder
+    QString recordFolder; // the hand record's folder; empty: the writable program folder
     bool singleInstance = true;
     bool manualTimers = false; // timers never run by themselves; the owner fires them
     // Plays every turn for the player from the start, with the window left in
     // view (the demo's table); the boss key's automatic play hides it instead.
     bool autoPlay = false;
 
-    std::optional<QSize> screen; // empty: the primary screen
+    std::optional<QSize> screen;  // empty: the primary screen
     const Clock *clock = nullptr; // empty: the steady clock
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
     // A start-up warning box (title "警告"); empty: a modal message box.

@@ -48,9 +48,7 @@ void Table::ConnectControls() {
                     if (button == Qt::LeftButton)
                         Input([&] { TableButtonClick(context, i); });
                 });
-    form.KeyDown = [this, &context](int key) {
-        Input([&] { TableKeyDown(context, keys_, key); });
-    };
+    form.KeyDown = [this, &context](int key) { Input([&] { TableKeyDown(context, keys_, key); }); };
 }
 
 } // namespace drovash

@@ -56,7 +56,9 @@ void TableDialogs::ShowIllegalPlayNotice() {
     notice.raise();
 }
 
-void TableDialogs::HideIllegalPlayNotice() { panels_.chuPai().hide(); }
+void TableDialogs::HideIllegalPlayNotice() {
+    panels_.chuPai().hide();
+}
 
 void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
     otherExit_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -64,11 +66,17 @@ void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
     otherExit_.ShowNotice(text, &form_);
 }
 
-void TableDialogs::CloseOtherExitNotice() { otherExit_.hide(); }
+void TableDialogs::CloseOtherExitNotice() {
+    otherExit_.hide();
+}
 
-void TableDialogs::ShowHistoryBoard() { ShowCentred(panels_.hero(), form_); }
+void TableDialogs::ShowHistoryBoard() {
+    ShowCentred(panels_.hero(), form_);
+}
 
-void TableDialogs::ShowScoreBoard() { ShowCentred(panels_.score(), form_); }
+void TableDialogs::ShowScoreBoard() {
+    ShowCentred(panels_.score(), form_);
+}
 
 void TableDialogs::ToggleScoreBoard(int handNo) {
     if (panels_.score().isVisible())

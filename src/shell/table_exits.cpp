@@ -58,7 +58,9 @@ void TableExits::ToggleLeaveDialog() {
     frmExit_->raise();
 }
 
-void TableExits::HideLeaveDialog() { frmExit_->hide(); }
+void TableExits::HideLeaveDialog() {
+    frmExit_->hide();
+}
 
 void TableExits::Leave() {
     // A deal still on screen keeps the table; the click is ignored.

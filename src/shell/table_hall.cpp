@@ -4,9 +4,13 @@
 
 namespace drovash {
 
-bool TableHall::FindHall() { return link_.Find(); }
+bool TableHall::FindHall() {
+    return link_.Find();
+}
 
-void TableHall::PostToHall(std::uint32_t message) { link_.Post(message); }
+void TableHall::PostToHall(std::uint32_t message) {
+    link_.Post(message);
+}
 
 void TableHall::RestoreHall() {
     if (!link_.Restore())

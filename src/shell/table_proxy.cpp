@@ -48,8 +48,9 @@ void Table::ProxyAccepted() {
 
 void Table::ProxyReply(QByteArrayView bytes) {
     using Kind = ProxyHandshake::Result::Kind;
-    const auto result = proxy_.Receive(std::span(
-        reinterpret_cast<const std::uint8_t *>(bytes.data()), static_cast<std::size_t>(bytes.size())));
+    const auto result =
+        proxy_.Receive(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()),
+                                 static_cast<std::size_t>(bytes.size())));
     switch (result.kind) {
     case Kind::Pending:
         break;
@@ -65,14 +66,14 @@ void Table::ProxyReply(QByteArrayView bytes) {
         connection_->SendDirect(state.LoginFrame);
         pump_->Start();
         if (!result.toGame.empty())
-            connection_->DataArrival(QByteArrayView(
-                reinterpret_cast<const char *>(result.toGame.data()),
-                static_cast<qsizetype>(result.toGame.size())));
+            connection_->DataArrival(
+                QByteArrayView(reinterpret_cast<const char *>(result.toGame.data()),
+                               static_cast<qsizetype>(result.toGame.size())));
         break;
     }
     case Kind::Refused:
         dialogs_->ShowMessage(QString::fromUtf8(result.message.data(),
-                                      static_cast<qsizetype>(result.message.size())));
+                                                static_cast<qsizetype>(result.message.size())));
         socket_->Close();
         break;
     case Kind::BufferFull:

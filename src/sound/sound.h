@@ -8,9 +8,9 @@
 namespace drovash {
 
 namespace SoundChannel {
-inline constexpr int Local = 0;      // the local player's bids
-inline constexpr int LastCards = 4;  // the local player's last-cards warning
-inline constexpr int Effects = 5;    // clicks, plays, passes, the deal, results
+inline constexpr int Local = 0;     // the local player's bids
+inline constexpr int LastCards = 4; // the local player's last-cards warning
+inline constexpr int Effects = 5;   // clicks, plays, passes, the deal, results
 } // namespace SoundChannel
 
 class Sound {

@@ -26,7 +26,9 @@ void NoteWildCard(TableState &state, CardCode found) {
         state.WildCard = found;
 }
 
-int HandWildRank(const TableState &state) { return WildRank(state.WildCard); }
+int HandWildRank(const TableState &state) {
+    return WildRank(state.WildCard);
+}
 
 bool HandHasImage(const TableState &state, int index) {
     const PlayerSeat &local = state.Player[0];

@@ -15,7 +15,7 @@
 
 namespace drovash {
 
-inline constexpr int Views = 3;    // 0 = local player, 1 = left, 2 = right
+inline constexpr int Views = 3;     // 0 = local player, 1 = left, 2 = right
 inline constexpr int HandRoom = 20; // 16 dealt + 4 bottom cards
 inline constexpr int TaskSlots = 10;
 
@@ -127,7 +127,7 @@ struct TableState {
     bool LastPlaysViewable = false;
     bool RankOrderOn = true;
     CardCode WildCard = kNoWildCard; // a wild card of this hand once one was seen
-    HintState Hint;             // the hints of the local player's turn
+    HintState Hint;                  // the hints of the local player's turn
 
     // Scale of the table surface.
     float UnitX = 1.0f;

@@ -12,7 +12,6 @@ namespace drovash {
 
 class FrameLogFile;
 
-
 // The handlers of the message families, filled in as the table grows.
 // A family without a handler takes its frames without effect.
 struct MessageFamilies {

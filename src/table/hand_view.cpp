@@ -73,8 +73,8 @@ void LayOutHand(TableContext &context, bool keepRaised) {
         PictureBox *card = HandImage(context, local.Cards[static_cast<std::size_t>(i)].Ctrl);
         if (!card)
             continue;
-        const int top = keepRaised ? std::min<int>(card->y(), context.state.HandTop)
-                                   : context.state.HandTop;
+        const int top =
+            keepRaised ? std::min<int>(card->y(), context.state.HandTop) : context.state.HandTop;
         card->move(CardLeft(context, local.HandX, count, i, 90, width), top);
         card->show();
         card->raise();

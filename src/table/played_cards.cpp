@@ -50,7 +50,8 @@ void HandlePlay(TableContext &context, const Frame &frame) {
         if (i > HandRoom - 1)
             return; // more cards than a hand holds: the row stops here
         const CardCode code = played.cards[static_cast<std::size_t>(k)];
-        state.LastPlayRanks[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(PlayedRank(code));
+        state.LastPlayRanks[static_cast<std::size_t>(k)] =
+            static_cast<std::int16_t>(PlayedRank(code));
         const int e = player.Cards[static_cast<std::size_t>(i)].Ctrl;
         DrawCard(context, view, e, CardPictureIndex(code));
         if (e < 0 || e >= HandRoom)

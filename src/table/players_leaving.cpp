@@ -25,8 +25,8 @@ inline constexpr std::uint8_t LeftDuringHand = 1;
 inline constexpr std::uint8_t NothingEither = 2;
 } // namespace TableStatus
 
-constexpr TextField LeaverAccount{FrameAt::Body, 16};   // 16..31
-constexpr TextField ClosingNotice{FrameAt::Body, 200};  // 16..215
+constexpr TextField LeaverAccount{FrameAt::Body, 16};  // 16..31
+constexpr TextField ClosingNotice{FrameAt::Body, 200}; // 16..215
 constexpr std::uint8_t AllSeats = 7;
 constexpr double NoticePauseSeconds = 2;
 constexpr auto SpectatingEnds = "有用户退出，旁观结束！";
@@ -55,7 +55,9 @@ void ClearPlace(TableContext &context, int view) {
     ClearLeaverProfile(context.state.Profile[v]);
 }
 
-void StopStartCountdown(TableState &state) { state.TaskOn[Task::BidCountdown] = false; }
+void StopStartCountdown(TableState &state) {
+    state.TaskOn[Task::BidCountdown] = false;
+}
 
 // A player's place emptied while others stay: one fewer at the table.
 void LoseOpponent(TableContext &context, int view) {
@@ -102,8 +104,8 @@ void CoinShortage(TableContext &context, const Frame &frame) {
     const int view = ViewOfSeat(frame[FrameAt::Seat] & 15, state.Player[0].Seat);
     const QString nickName = state.Profile[static_cast<std::size_t>(view)].NickName;
     context.form.Sysmsg[0]->clear();
-    context.form.ShowSystemLine(
-        0, QStringLiteral("玩家") + nickName + QStringLiteral("金币不够，退出游戏！"));
+    context.form.ShowSystemLine(0, QStringLiteral("玩家") + nickName +
+                                       QStringLiteral("金币不够，退出游戏！"));
     StopStartCountdown(state);
     state.InHand = false;
     state.LeavePending = true;
@@ -130,7 +132,8 @@ void CoinShortage(TableContext &context, const Frame &frame) {
 } // namespace
 
 QString LeftLine(const QString &nickName, const char *what, int hour, int minute, int second) {
-    return nickName + QString::fromUtf8(what) + QStringLiteral("%1:%2:%3").arg(hour).arg(minute).arg(second);
+    return nickName + QString::fromUtf8(what) +
+           QStringLiteral("%1:%2:%3").arg(hour).arg(minute).arg(second);
 }
 
 void ClearLeaverProfile(PlayerProfile &profile) {

@@ -1,9 +1,9 @@
 #include "table/reset.h"
 
 #include "display/main_form.h"
-#include "display/turn_clock.h"
 #include "display/picture_box.h"
 #include "display/table_layout.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "net/rings.h"
 #include "state/table_state.h"

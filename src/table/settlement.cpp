@@ -144,7 +144,7 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
         ArmStartCountdown(context);
     if (state.SoundOn) {
         PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
-                                                         : QStringLiteral("sys150.wav"));
+                                                    : QStringLiteral("sys150.wav"));
         context.sound.SetMusicVolume(SettledMusicVolume);
     }
     RecordHand(panels, score, state.HandNo);

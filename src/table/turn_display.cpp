@@ -17,7 +17,9 @@ namespace {
 
 constexpr QPointF LandlordMarkAt[Views] = {{130, 610}, {250, 100}, {700, 100}};
 
-int ClampView(int view) { return view < 0 || view >= Views ? 0 : view; }
+int ClampView(int view) {
+    return view < 0 || view >= Views ? 0 : view;
+}
 
 } // namespace
 
@@ -27,9 +29,13 @@ int BidWordEntry(int view, int bid) {
     return bid / 10 + (view == 1 ? 14 : 17);
 }
 
-int PassWordEntry(int view) { return view == 1 ? 17 : 20; }
+int PassWordEntry(int view) {
+    return view == 1 ? 17 : 20;
+}
 
-int LandlordWordEntry(int view) { return view == 1 ? 7 : 11; }
+int LandlordWordEntry(int view) {
+    return view == 1 ? 7 : 11;
+}
 
 void MoveClock(TableContext &context, int view) {
     context.turnClock.MoveTo(ClampView(view), Units{context.state.UnitX, context.state.UnitY});

@@ -28,8 +28,9 @@ void PlayerVoice(TableContext &context, int view, const char *kind, int take) {
     if (view == 0 || !state.VoiceOn)
         return;
     const auto v = static_cast<std::size_t>(view);
-    PlayVoice(context, VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take),
-        view);
+    PlayVoice(context,
+              VoiceFileName(SeatIndex(state.Player[v].Seat) + 1, state.Profile[v].Male, kind, take),
+              view);
 }
 
 void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {

@@ -1,8 +1,8 @@
 #include "actions/bid_commands.h"
 #include "actions/play_commands.h"
 #include "actions/start_button.h"
-#include "protocol/outbound_frames.h"
 #include "hand_fixture.h"
+#include "protocol/outbound_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@ struct BidCase {
     std::uint8_t category;
 };
 
-void PrintTo(const BidCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BidCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class BidButtons : public testing::TestWithParam<BidCase> {};
 
@@ -49,11 +51,12 @@ TEST_P(BidButtons, SendTheBidAndTakeEveryButtonAway) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, BidButtons,
-    testing::Values(BidCase{"Ten", 0, true, 10, 3}, BidCase{"Thirty", 2, true, 30, 4},
-                    BidCase{"NoBid", 3, true, 0, 3}, BidCase{"ThirtyVoicesOff", 2, false, 30, 0}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, BidButtons,
+                         testing::Values(BidCase{"Ten", 0, true, 10, 3},
+                                         BidCase{"Thirty", 2, true, 30, 4},
+                                         BidCase{"NoBid", 3, true, 0, 3},
+                                         BidCase{"ThirtyVoicesOff", 2, false, 30, 0}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(BidButtons, ThirtyUsesTheLandlordVoice) {
     HandFixture f;

@@ -13,7 +13,9 @@ struct ScreenCase {
     float unit;
 };
 
-void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScreenCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TableGeometry : public testing::TestWithParam<ScreenCase> {};
 

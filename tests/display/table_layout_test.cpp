@@ -22,7 +22,9 @@ struct Placement {
     QRect expected;
 };
 
-void PrintTo(const Placement &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Placement &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TableLayout : public testing::TestWithParam<Placement> {};
 
@@ -46,27 +48,54 @@ const QSize Small{800, 600};
 INSTANTIATE_TEST_SUITE_P(
     Screens, TableLayout,
     testing::Values(
-        Placement{"LocalAvatarLarge", Large, [](MainForm &f) { return f.Tou[0]; }, {10, 666, 85, 84}},
-        Placement{"LocalAvatarExact", Exact, [](MainForm &f) { return f.Tou[0]; }, {10, 666, 85, 84}},
+        Placement{
+            "LocalAvatarLarge", Large, [](MainForm &f) { return f.Tou[0]; }, {10, 666, 85, 84}},
+        Placement{
+            "LocalAvatarExact", Exact, [](MainForm &f) { return f.Tou[0]; }, {10, 666, 85, 84}},
         // 7.8125, 520.3125 at the small scale, whole pixels on screen.
-        Placement{"LocalAvatarSmall", Small, [](MainForm &f) { return f.Tou[0]; }, {8, 520, 66, 66}},
-        Placement{"RightAvatarSmall", Small, [](MainForm &f) { return f.Tou[2]; }, {541, 12, 55, 48}},
-        Placement{"LastTableButton", Large, [](MainForm &f) { return f.AnNiu[8]; }, {858, 731, 60, 30}},
-        Placement{"SendButtonSmall", Small, [](MainForm &f) { return f.AnNiu[0]; }, {448, 570, 39, 23}},
-        Placement{"ThirdPlayButton", Large, [](MainForm &f) { return f.Operation[2]; }, {556, 470, 60, 40}},
-        Placement{"PlayButtonSmall", Small, [](MainForm &f) { return f.Operation[0]; }, {313, 367, 56, 38}},
-        Placement{"SortButtonKeepsInsideTheTable", Large, [](MainForm &f) { return f.Operation[3]; },
+        Placement{
+            "LocalAvatarSmall", Small, [](MainForm &f) { return f.Tou[0]; }, {8, 520, 66, 66}},
+        Placement{
+            "RightAvatarSmall", Small, [](MainForm &f) { return f.Tou[2]; }, {541, 12, 55, 48}},
+        Placement{
+            "LastTableButton", Large, [](MainForm &f) { return f.AnNiu[8]; }, {858, 731, 60, 30}},
+        Placement{
+            "SendButtonSmall", Small, [](MainForm &f) { return f.AnNiu[0]; }, {448, 570, 39, 23}},
+        Placement{"ThirdPlayButton",
+                  Large,
+                  [](MainForm &f) { return f.Operation[2]; },
+                  {556, 470, 60, 40}},
+        Placement{"PlayButtonSmall",
+                  Small,
+                  [](MainForm &f) { return f.Operation[0]; },
+                  {313, 367, 56, 38}},
+        Placement{"SortButtonKeepsInsideTheTable",
+                  Large,
+                  [](MainForm &f) { return f.Operation[3]; },
                   {952, 629, 62, 25}},
-        Placement{"RestoreButtonSmall", Small, [](MainForm &f) { return f.Operation[5]; },
+        Placement{"RestoreButtonSmall",
+                  Small,
+                  [](MainForm &f) { return f.Operation[5]; },
                   {744, 451, 48, 20}},
-        Placement{"NoBidButton", Large, [](MainForm &f) { return f.btnJiaofen[3]; }, {576, 470, 60, 40}},
-        Placement{"LastBottomCard", Large, [](MainForm &f) { return f.imgDipai[3]; }, {598, 110, 75, 100}},
-        Placement{"RightFan", Large, [](MainForm &f) { return f.shanImage[1]; }, {750, 110, 200, 200}},
-        Placement{"SecondMessageLine", Large, [](MainForm &f) { return f.Sysmsg[1]; }, {312, 709, 281, 13}},
-        Placement{"SecondMessageLineSmall", Small, [](MainForm &f) { return f.Sysmsg[1]; },
+        Placement{
+            "NoBidButton", Large, [](MainForm &f) { return f.btnJiaofen[3]; }, {576, 470, 60, 40}},
+        Placement{"LastBottomCard",
+                  Large,
+                  [](MainForm &f) { return f.imgDipai[3]; },
+                  {598, 110, 75, 100}},
+        Placement{
+            "RightFan", Large, [](MainForm &f) { return f.shanImage[1]; }, {750, 110, 200, 200}},
+        Placement{"SecondMessageLine",
+                  Large,
+                  [](MainForm &f) { return f.Sysmsg[1]; },
+                  {312, 709, 281, 13}},
+        Placement{"SecondMessageLineSmall",
+                  Small,
+                  [](MainForm &f) { return f.Sysmsg[1]; },
                   {244, 553, 220, 12}},
         Placement{"ChatBoxSmall", Small, [](MainForm &f) { return f.Chat; }, {244, 578, 195, 17}},
-        Placement{"BottomStrip", Large, [](MainForm &f) { return f.imgDilan; }, {0, 651, 1024, 117}}),
+        Placement{
+            "BottomStrip", Large, [](MainForm &f) { return f.imgDilan; }, {0, 651, 1024, 117}}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(TableLayoutFaces, ButtonsStartInTheirNormalFacesAndTheStartButtonInItsStartFace) {

@@ -21,7 +21,8 @@ QByteArray ServerProcess::Output() {
 }
 
 bool ServerProcess::Start(const QStringList &options) {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/kelvra-server");
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/kelvra-server");
     for (int attempt = 0; attempt < 20; ++attempt) {
         port_ = static_cast<std::uint16_t>(20000 + QRandomGenerator::global()->bounded(12000));
         output_.clear();

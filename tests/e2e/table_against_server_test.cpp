@@ -62,8 +62,8 @@ TEST(TableAgainstServer, SeatsFillAndTheDealLandsBeforeTheBiddingIsHandled) {
 TEST(TableAgainstServer, OpponentsPlaysAppearInTheirRowsAndTheirFansShrink) {
     ServerTable f;
     // The server bids and plays for the silent local player after a second.
-    ASSERT_TRUE(f.Start({"--bots", "2", "--think-ms", "0", "--ready-time", "1", "--turn-time",
-                         "1", "--grace", "0", "--seed", "5"}));
+    ASSERT_TRUE(f.Start({"--bots", "2", "--think-ms", "0", "--ready-time", "1", "--turn-time", "1",
+                         "--grace", "0", "--seed", "5"}));
     auto opponentPlayed = [&] {
         for (int v = 1; v <= 2; ++v)
             if (f.table->state.ShownPlay[static_cast<std::size_t>(v)][20] > 0)
@@ -76,7 +76,9 @@ TEST(TableAgainstServer, OpponentsPlaysAppearInTheirRowsAndTheirFansShrink) {
     const int first = state.ShownPlay[v][0];
     ASSERT_GE(first, 0);
     ASSERT_LT(first, 20);
-    EXPECT_TRUE(f.table->mainForm().CardImagesOf(static_cast<int>(v))[static_cast<std::size_t>(first)]->isVisible());
+    EXPECT_TRUE(f.table->mainForm()
+                    .CardImagesOf(static_cast<int>(v))[static_cast<std::size_t>(first)]
+                    ->isVisible());
     EXPECT_LT(state.Player[v].CardCount, 20);
     EXPECT_GT(state.LastPlayKind, 0);
     EXPECT_EQ(f.terminations, 0);
@@ -98,8 +100,8 @@ TEST(TableAgainstServer, ThreeClientsInOneProcessPlayAHand) {
     const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
     for (const QString &user : users) {
         tables.push_back(std::make_unique<testing::TableFixture>(u"Quenmere"_qs, true));
-        ASSERT_TRUE(tables.back()->table->Start(testing::LaunchLineFor(
-            server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
+        ASSERT_TRUE(tables.back()->table->Start(
+            testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
     }
     auto allSettled = [&] {
         for (auto &t : tables)

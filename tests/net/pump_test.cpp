@@ -113,7 +113,9 @@ struct DropCase {
     bool watchStaysOn;
 };
 
-void PrintTo(const DropCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DropCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class PumpConnectionWatch : public ::testing::TestWithParam<DropCase> {};
 
@@ -132,9 +134,9 @@ TEST_P(PumpConnectionWatch, ReactsToADrop) {
 INSTANTIATE_TEST_SUITE_P(
     Drops, PumpConnectionWatch,
     ::testing::Values(DropCase{"OutsideAHand", false, true, true, {"ReturnToHall"}, true},
-                    DropCase{"InAHand", true, true, true, {"LoadReconnectForm"}, false},
-                    DropCase{"InAHandBeforeTheLoginReply", true, false, true, {}, true},
-                    DropCase{"HallGone", false, true, false, {"EndProgram"}, true}),
+                      DropCase{"InAHand", true, true, true, {"LoadReconnectForm"}, false},
+                      DropCase{"InAHandBeforeTheLoginReply", true, false, true, {}, true},
+                      DropCase{"HallGone", false, true, false, {"EndProgram"}, true}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

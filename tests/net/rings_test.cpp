@@ -5,7 +5,9 @@
 namespace drovash {
 namespace {
 
-std::vector<std::uint8_t> FrameBytes(std::uint8_t fill) { return std::vector<std::uint8_t>(272, fill); }
+std::vector<std::uint8_t> FrameBytes(std::uint8_t fill) {
+    return std::vector<std::uint8_t>(272, fill);
+}
 
 TEST(Rings, FramesComeOutWholeAndInOrderAcrossTheWrap) {
     Rings rings;

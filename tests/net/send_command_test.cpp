@@ -13,7 +13,9 @@ struct ChatCase {
     std::size_t textEnd; // first zero offset after the written text
 };
 
-void PrintTo(const ChatCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ChatCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ChatText : public ::testing::TestWithParam<ChatCase> {};
 
@@ -32,14 +34,14 @@ TEST_P(ChatText, IsCutToOneHundredCharactersAndZeroFilled) {
         ASSERT_EQ(queued[i], 0) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ChatText,
-    ::testing::Values(ChatCase{"Empty", QString(), 16},
-                    ChatCase{"ExactlyOneHundred", QString(100, u'x'), 116},
-                    ChatCase{"OneHundredAndOne", QString(101, u'x'), 116},
-                    ChatCase{"OneHundredFifty", QString(150, u'x'), 116},
-                    ChatCase{"OneHundredChinese", QString(100, QChar(0x554A)), 216}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ChatText,
+                         ::testing::Values(ChatCase{"Empty", QString(), 16},
+                                           ChatCase{"ExactlyOneHundred", QString(100, u'x'), 116},
+                                           ChatCase{"OneHundredAndOne", QString(101, u'x'), 116},
+                                           ChatCase{"OneHundredFifty", QString(150, u'x'), 116},
+                                           ChatCase{"OneHundredChinese",
+                                                    QString(100, QChar(0x554A)), 216}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(SendCommand, OtherFramesAreQueuedByteForByte) {
     PumpFixture f;

@@ -6,9 +6,9 @@
 #include "panels/information.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
-#include "support/mouse.h"
 #include "state/table_state.h"
 #include "store/ini_file.h"
+#include "support/mouse.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -46,7 +46,9 @@ struct ReadCase {
     QString mixed;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReadCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class MixedText : public testing::TestWithParam<ReadCase> {};
 
@@ -61,13 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MixedText,
     testing::Values(
         ReadCase{"LeadAndTrail", {0xB0, 0xA1, 0x00}, 10, LastLeadByte::TakeAlone, u"啊"_qs},
-        ReadCase{"AsciiAndChinese", {'h', 'i', 0xB0, 0xA1, '!'}, 10, LastLeadByte::TakeAlone,
+        ReadCase{"AsciiAndChinese",
+                 {'h', 'i', 0xB0, 0xA1, '!'},
+                 10,
+                 LastLeadByte::TakeAlone,
                  u"hi啊!"_qs},
-        ReadCase{"FullFieldWithoutTerminator", {'a', 'b', 'c', 'd'}, 4, LastLeadByte::TakeAlone,
+        ReadCase{"FullFieldWithoutTerminator",
+                 {'a', 'b', 'c', 'd'},
+                 4,
+                 LastLeadByte::TakeAlone,
                  u"abcd"_qs},
-        ReadCase{"LastLeadTakenAlone", {'a', 0xB0, 0xA1}, 2, LastLeadByte::TakeAlone,
-                 u"a\uFFFD"_qs},
-        ReadCase{"LastLeadPairsWithNextByte", {'a', 0xB0, 0xA1}, 2, LastLeadByte::PairWithNext,
+        ReadCase{
+            "LastLeadTakenAlone", {'a', 0xB0, 0xA1}, 2, LastLeadByte::TakeAlone, u"a\uFFFD"_qs},
+        ReadCase{"LastLeadPairsWithNextByte",
+                 {'a', 0xB0, 0xA1},
+                 2,
+                 LastLeadByte::PairWithNext,
                  u"a啊"_qs},
         ReadCase{"StopsAtZero", {'a', 0, 'b'}, 10, LastLeadByte::TakeAlone, u"a"_qs}),
     [](const auto &info) { return info.param.name; });

@@ -27,12 +27,27 @@ TEST(OutboundFrames, FixedHeaders) {
 TEST(OutboundFrames, PlayWithAWildCard) {
     const std::uint8_t ids[] = {9, 33, 41};
     const std::uint32_t wilds[] = {0x29010762u};
-    const Frame frame = BuildPlayFrame(
-        {.seat = 2, .kind = 3, .cardIds = ids, .wildBlocks = wilds, .lastCardsVoice = 6,
-         .voiceTake = 2});
-    ExpectFrame(frame, {{3, 7},    {6, 2},    {15, 2},   {16, 1},  {17, 3},  {18, 3},
-                        {20, 9},   {21, 33},  {22, 41},  {40, 0x62}, {41, 0x07}, {42, 0x01},
-                        {43, 0x29}, {102, 6}, {103, 2}});
+    const Frame frame = BuildPlayFrame({.seat = 2,
+                                        .kind = 3,
+                                        .cardIds = ids,
+                                        .wildBlocks = wilds,
+                                        .lastCardsVoice = 6,
+                                        .voiceTake = 2});
+    ExpectFrame(frame, {{3, 7},
+                        {6, 2},
+                        {15, 2},
+                        {16, 1},
+                        {17, 3},
+                        {18, 3},
+                        {20, 9},
+                        {21, 33},
+                        {22, 41},
+                        {40, 0x62},
+                        {41, 0x07},
+                        {42, 0x01},
+                        {43, 0x29},
+                        {102, 6},
+                        {103, 2}});
 }
 
 TEST(OutboundFrames, LoginCarriesIdAndTokenOneBytePerCharacter) {

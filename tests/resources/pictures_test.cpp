@@ -25,8 +25,7 @@ struct PictureGroup {
     QSize size;
     const int (*sizes)[2] = nullptr;
 
-    QSize SizeOf(int id) const
-    {
+    QSize SizeOf(int id) const {
         return sizes ? QSize(sizes[id - first][0], sizes[id - first][1]) : size;
     }
 };
@@ -83,8 +82,7 @@ struct Loaded {
     QByteArray format;
 };
 
-Loaded Load(const QString &path)
-{
+Loaded Load(const QString &path) {
     QImageReader reader(path);
     Loaded out;
     out.format = reader.format();
@@ -102,8 +100,7 @@ protected:
     static void SetUpTestSuite() { InitDrovashResources(); }
 };
 
-TEST_P(PictureGroups, LoadAtTheirSizeWithASharpTwin)
-{
+TEST_P(PictureGroups, LoadAtTheirSizeWithASharpTwin) {
     const PictureGroup &g = GetParam();
     for (int id = g.first; id <= g.last; ++id) {
         SCOPED_TRACE("picture " + std::to_string(id));
@@ -122,34 +119,33 @@ TEST_P(PictureGroups, LoadAtTheirSizeWithASharpTwin)
 INSTANTIATE_TEST_SUITE_P(resources, PictureGroups, ::testing::ValuesIn(kGroups),
                          [](const auto &info) { return std::string(info.param.name); });
 
-QImage Argb(const QString &path)
-{
+QImage Argb(const QString &path) {
     return Load(path).image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Mean per-channel difference of two pictures of the same size, 0..255.
-double Difference(const QImage &a, const QImage &b)
-{
+double Difference(const QImage &a, const QImage &b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * a.width() * a.height());
 }
 
-TEST_F(Pictures, SmallFacesShowTheSameCardsAsTheLargeOnes)
-{
+TEST_F(Pictures, SmallFacesShowTheSameCardsAsTheLargeOnes) {
     // The small set runs A, 2, 3 .. K per suit from 301 + 13 s; the large one
     // has id 16 s + face (3..13 for 3..K, 14 for A, 15 for the two).  Each
     // small face must look most like its own large face shrunk to its size.
     std::vector<std::pair<int, QImage>> large;
     for (int s = 0; s < 4; ++s)
         for (int face = 3; face <= 15; ++face)
-            large.emplace_back(16 * s + face, Argb(PicturePath(16 * s + face)).scaled(71, 94, Qt::IgnoreAspectRatio,
-                                                                                      Qt::SmoothTransformation));
+            large.emplace_back(16 * s + face, Argb(PicturePath(16 * s + face))
+                                                  .scaled(71, 94, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation));
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 13; ++k) {
             const int small = 301 + 13 * s + k;
@@ -169,8 +165,7 @@ TEST_F(Pictures, SmallFacesShowTheSameCardsAsTheLargeOnes)
         }
 }
 
-TEST_F(Pictures, DiamondsAndHeartsAreRedClubsAndSpadesAreNot)
-{
+TEST_F(Pictures, DiamondsAndHeartsAreRedClubsAndSpadesAreNot) {
     auto redPixels = [](const QImage &image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -195,8 +190,7 @@ TEST_F(Pictures, DiamondsAndHeartsAreRedClubsAndSpadesAreNot)
 
 // Whether any solid pixel lies in the part of the picture given in fractions
 // of its width and height.
-bool Inked(const QImage &image, double x0, double y0, double x1, double y1)
-{
+bool Inked(const QImage &image, double x0, double y0, double x1, double y1) {
     for (int y = int(y0 * image.height()); y < int(y1 * image.height()); ++y)
         for (int x = int(x0 * image.width()); x < int(x1 * image.width()); ++x)
             if (qAlpha(image.pixel(x, y)) > 128)
@@ -206,8 +200,7 @@ bool Inked(const QImage &image, double x0, double y0, double x1, double y1)
 
 enum class Tail { Down, Left, Right, UpperLeft, LowerLeft };
 
-TEST_F(Pictures, BubbleTailsPointTowardsTheSpeaker)
-{
+TEST_F(Pictures, BubbleTailsPointTowardsTheSpeaker) {
     // The tail's tip touches the edge on the speaker's side, at its end of that
     // edge; the other end of the same edge stays clear.
     struct Bubble {
@@ -250,8 +243,7 @@ TEST_F(Pictures, BubbleTailsPointTowardsTheSpeaker)
     }
 }
 
-TEST_F(Pictures, IdsOutsideTheListLoadNothing)
-{
+TEST_F(Pictures, IdsOutsideTheListLoadNothing) {
     std::set<int> present;
     size_t listed = 0;
     for (const PictureGroup &g : kGroups)
@@ -266,8 +258,7 @@ TEST_F(Pictures, IdsOutsideTheListLoadNothing)
     }
 }
 
-TEST_F(Pictures, TwinIsChosenFromRatioOneAndAHalf)
-{
+TEST_F(Pictures, TwinIsChosenFromRatioOneAndAHalf) {
     EXPECT_EQ(PicturePath(18, 1.0), QStringLiteral(":/pictures/18.png"));
     EXPECT_EQ(PicturePath(18, 1.25), QStringLiteral(":/pictures/18.png"));
     EXPECT_EQ(PicturePath(18, 1.5), QStringLiteral(":/pictures/18@2x.png"));
@@ -276,8 +267,7 @@ TEST_F(Pictures, TwinIsChosenFromRatioOneAndAHalf)
     EXPECT_EQ(SkinPath("frame", 3.0), QStringLiteral(":/skins/frame@2x.png"));
 }
 
-TEST_F(Pictures, FiguresAndFansStandOnATransparentGround)
-{
+TEST_F(Pictures, FiguresAndFansStandOnATransparentGround) {
     // Corners of pictures that are not rectangular let the table show; at
     // most a faint drop shadow reaches the lower right one.
     for (int id : {130, 149, 260, 279, 221, 238, 370, 375, 376, 280, 500}) {
@@ -313,8 +303,7 @@ protected:
     static void SetUpTestSuite() { InitDrovashResources(); }
 };
 
-TEST_P(Skins, LoadAtTheirSizeWithASharpTwin)
-{
+TEST_P(Skins, LoadAtTheirSizeWithASharpTwin) {
     const Skin &s = GetParam();
     const QImage one = Load(SkinPath(s.name)).image;
     ASSERT_FALSE(one.isNull());
@@ -327,8 +316,7 @@ TEST_P(Skins, LoadAtTheirSizeWithASharpTwin)
 INSTANTIATE_TEST_SUITE_P(resources, Skins, ::testing::ValuesIn(kSkins),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Pictures, SpeechBubblesTakeTheirShapeFromTheTopLeftPixel)
-{
+TEST_F(Pictures, SpeechBubblesTakeTheirShapeFromTheTopLeftPixel) {
     // The bubble window keeps the pixels that differ from the top-left one:
     // that pixel must be the clear ground and the bubble's middle must not.
     for (const char *name : {"speakbox0", "speakbox1", "speakbox2"}) {
@@ -341,8 +329,7 @@ TEST_F(Pictures, SpeechBubblesTakeTheirShapeFromTheTopLeftPixel)
     }
 }
 
-TEST_F(Pictures, WindowFrameRepeatsEvenlyWhereItIsStretched)
-{
+TEST_F(Pictures, WindowFrameRepeatsEvenlyWhereItIsStretched) {
     // The frame's middle column (8..16) stretches sideways and its middle band
     // (20..212) downwards: each must look the same along the stretch.
     const QImage frame = Load(SkinPath("frame")).image.convertToFormat(QImage::Format_ARGB32);
@@ -354,4 +341,4 @@ TEST_F(Pictures, WindowFrameRepeatsEvenlyWhereItIsStretched)
             EXPECT_EQ(frame.pixel(x, y), frame.pixel(x, 20)) << x << "," << y;
 }
 
-}  // namespace
+} // namespace

@@ -25,21 +25,18 @@ struct Wave {
     std::vector<int16_t> samples;
 };
 
-uint32_t Le32(const QByteArray &b, qsizetype at)
-{
+uint32_t Le32(const QByteArray &b, qsizetype at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
            uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
-uint16_t Le16(const QByteArray &b, qsizetype at)
-{
+uint16_t Le16(const QByteArray &b, qsizetype at) {
     return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
 }
 
 // Walks the RIFF chunks; nullopt for anything that is not a PCM wave whose
 // chunks fit the file.
-std::optional<Wave> ParseWave(const QByteArray &b)
-{
+std::optional<Wave> ParseWave(const QByteArray &b) {
     if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE" || Le32(b, 4) != b.size() - 8)
         return std::nullopt;
     Wave w;
@@ -71,38 +68,36 @@ std::optional<Wave> ParseWave(const QByteArray &b)
     return w;
 }
 
-std::optional<Wave> ReadWave(const QString &relative)
-{
+std::optional<Wave> ReadWave(const QString &relative) {
     QFile f(kBuild + QStringLiteral("/common/") + relative);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return ParseWave(f.readAll());
 }
 
-int Peak(const Wave &w)
-{
+int Peak(const Wave &w) {
     int peak = 0;
     for (int16_t s : w.samples)
         peak = std::max(peak, std::abs(int(s)));
     return peak;
 }
 
-double Seconds(const Wave &w)
-{
+double Seconds(const Wave &w) {
     return double(w.samples.size()) / w.channels / w.rate;
 }
 
 // zop/v3zop<seat>0<male><kind>0<take>.wav
-QString VoiceFile(int seat, int male, const char *kind, int take)
-{
-    return QStringLiteral("zop/v3zop") + QString::number(seat) + QLatin1Char('0') + QString::number(male) +
-           QLatin1String(kind) + QLatin1Char('0') + QString::number(take) + QStringLiteral(".wav");
+QString VoiceFile(int seat, int male, const char *kind, int take) {
+    return QStringLiteral("zop/v3zop") + QString::number(seat) + QLatin1Char('0') +
+           QString::number(male) + QLatin1String(kind) + QLatin1Char('0') + QString::number(take) +
+           QStringLiteral(".wav");
 }
 
-std::vector<QString> AllSounds()
-{
-    std::vector<QString> all = {QStringLiteral("music/majiang.wav"), QStringLiteral("music/tishi.wav")};
-    for (const char *effect : {"sys010", "sys020", "sys030", "sys070", "sys080", "sys110", "sys121", "sys150"})
+std::vector<QString> AllSounds() {
+    std::vector<QString> all = {QStringLiteral("music/majiang.wav"),
+                                QStringLiteral("music/tishi.wav")};
+    for (const char *effect :
+         {"sys010", "sys020", "sys030", "sys070", "sys080", "sys110", "sys121", "sys150"})
         all.push_back(QStringLiteral("pk/%1.wav").arg(QLatin1String(effect)));
     for (int seat = 1; seat <= 3; ++seat)
         for (int male = 0; male <= 1; ++male)
@@ -114,8 +109,7 @@ std::vector<QString> AllSounds()
 
 class SoundFiles : public ::testing::TestWithParam<QString> {};
 
-TEST_P(SoundFiles, AreLoudUnclippedPcmWaves)
-{
+TEST_P(SoundFiles, AreLoudUnclippedPcmWaves) {
     const std::optional<Wave> w = ReadWave(GetParam());
     ASSERT_TRUE(w.has_value());
     EXPECT_EQ(w->bits, 16);
@@ -125,13 +119,15 @@ TEST_P(SoundFiles, AreLoudUnclippedPcmWaves)
     EXPECT_LT(Peak(*w), 32767) << "touches full scale";
 }
 
-INSTANTIATE_TEST_SUITE_P(resources, SoundFiles, ::testing::ValuesIn(AllSounds()), [](const auto &info) {
-    QString name = info.param;
-    return name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(resources, SoundFiles, ::testing::ValuesIn(AllSounds()),
+                         [](const auto &info) {
+                             QString name = info.param;
+                             return name.replace(QLatin1Char('/'), QLatin1Char('_'))
+                                 .replace(QLatin1Char('.'), QLatin1Char('_'))
+                                 .toStdString();
+                         });
 
-TEST(Sounds, VoicesOfDifferentSpeakersDiffer)
-{
+TEST(Sounds, VoicesOfDifferentSpeakersDiffer) {
     // The same line of each of the six seat-and-gender voices is a different recording.
     std::vector<std::vector<int16_t>> takes;
     for (int seat = 1; seat <= 3; ++seat)
@@ -145,8 +141,7 @@ TEST(Sounds, VoicesOfDifferentSpeakersDiffer)
             EXPECT_NE(takes[i], takes[j]) << i << " and " << j;
 }
 
-TEST(Sounds, BackgroundMusicLoopsWithoutAClick)
-{
+TEST(Sounds, BackgroundMusicLoopsWithoutAClick) {
     const std::optional<Wave> w = ReadWave(QStringLiteral("music/majiang.wav"));
     ASSERT_TRUE(w.has_value());
     ASSERT_EQ(w->channels, 1);
@@ -159,8 +154,7 @@ TEST(Sounds, BackgroundMusicLoopsWithoutAClick)
     EXPECT_LE(std::abs(int(w->samples.back()) - int(w->samples.front())), largestStep);
 }
 
-TEST(Sounds, ParserRejectsDamagedFiles)
-{
+TEST(Sounds, ParserRejectsDamagedFiles) {
     const std::optional<Wave> good = ReadWave(QStringLiteral("pk/sys020.wav"));
     ASSERT_TRUE(good.has_value());
     QFile f(kBuild + QStringLiteral("/common/pk/sys020.wav"));
@@ -179,8 +173,7 @@ struct PhraseFile {
     bool crlfOnly = true;
 };
 
-PhraseFile ReadPhrases(const QString &name)
-{
+PhraseFile ReadPhrases(const QString &name) {
     PhraseFile out;
     QFile f(kBuild + QStringLiteral("/bin/") + name);
     if (!f.open(QIODevice::ReadOnly))
@@ -197,8 +190,7 @@ PhraseFile ReadPhrases(const QString &name)
     return out;
 }
 
-QString Value(const QStringList &lines, const QString &key)
-{
+QString Value(const QStringList &lines, const QString &key) {
     for (const QString &line : lines)
         if (line.section(QLatin1Char('='), 0, 0).trimmed() == key)
             return line.section(QLatin1Char('='), 1).trimmed();
@@ -207,8 +199,7 @@ QString Value(const QStringList &lines, const QString &key)
 
 class PhraseFiles : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(PhraseFiles, HoldTenOrMoreGbkPhrases)
-{
+TEST_P(PhraseFiles, HoldTenOrMoreGbkPhrases) {
     const QString section = QLatin1String(GetParam());
     const PhraseFile file = ReadPhrases(section + QStringLiteral(".txt"));
     ASSERT_FALSE(file.lines.isEmpty());
@@ -222,7 +213,8 @@ TEST_P(PhraseFiles, HoldTenOrMoreGbkPhrases)
     for (int i = 1; i <= count; ++i) {
         const QString phrase = Value(file.lines, QString::number(i));
         EXPECT_FALSE(phrase.isEmpty()) << i;
-        EXPECT_TRUE(std::any_of(phrase.begin(), phrase.end(), [](QChar c) { return c.unicode() >= 0x4e00; }))
+        EXPECT_TRUE(std::any_of(phrase.begin(), phrase.end(),
+                                [](QChar c) { return c.unicode() >= 0x4e00; }))
             << "phrase " << i << " has no Chinese";
     }
 }
@@ -230,4 +222,4 @@ TEST_P(PhraseFiles, HoldTenOrMoreGbkPhrases)
 INSTANTIATE_TEST_SUITE_P(resources, PhraseFiles, ::testing::Values("chat1", "chat2"),
                          [](const auto &info) { return std::string(info.param); });
 
-}  // namespace
+} // namespace

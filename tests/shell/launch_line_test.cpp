@@ -20,7 +20,9 @@ struct LineCase {
     bool spectator;
 };
 
-void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class LaunchLines : public testing::TestWithParam<LineCase> {};
 
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LaunchLines,
     testing::Values(
         LineCase{"Normal", Line(), LaunchError::None, false, false},
-        LineCase{"SurroundingBlanks", u"  "_qs + Line() + u"  "_qs, LaunchError::None, false, false},
+        LineCase{"SurroundingBlanks", u"  "_qs + Line() + u"  "_qs, LaunchError::None, false,
+                 false},
         LineCase{"ZeroTurnTimeOne", Line(u"1"_qs), LaunchError::None, true, false},
         LineCase{"ZeroTurnTimeOnePointZero", Line(u"1.0"_qs), LaunchError::None, true, false},
         LineCase{"ZeroTurnTimeLeadingZero", Line(u"01"_qs), LaunchError::None, true, false},
@@ -50,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Empty", u""_qs, LaunchError::Empty, false, false},
         LineCase{"OnlyBlanks", u"   "_qs, LaunchError::Empty, false, false},
         LineCase{"TenFields", u"a$b$c$4000$r$0$h$1$u$p$"_qs, LaunchError::Malformed, false, false},
-        LineCase{"LastFieldWithoutDollar", Line().chopped(1), LaunchError::Malformed, false,
-                 false},
+        LineCase{"LastFieldWithoutDollar", Line().chopped(1), LaunchError::Malformed, false, false},
         LineCase{"PortTooLarge", Line(u"0"_qs, u"40000"_qs), LaunchError::Malformed, false, false},
         LineCase{"PortLetters", Line(u"0"_qs, u"port"_qs), LaunchError::Malformed, false, false},
         LineCase{"PortZero", Line(u"0"_qs, u"0"_qs), LaunchError::Malformed, false, false},

@@ -83,27 +83,26 @@ TEST(TableMouse, APressIsHandledByTheControlUnderThePointerAlone) {
         const char *name;
         std::function<QWidget *(DealtTable &)> control;
         Qt::MouseButton button;
-        int plays;        // play frames the press sends
-        bool boardsStay;  // the side boards stay open
+        int plays;       // play frames the press sends
+        bool boardsStay; // the side boards stay open
     };
     const std::vector<Case> cases = {
-        {"right click on a hand card", [](DealtTable &t) { return t.Card(5); }, Qt::RightButton,
-         1, true},
+        {"right click on a hand card", [](DealtTable &t) { return t.Card(5); }, Qt::RightButton, 1,
+         true},
         {"left click on a hand card", [](DealtTable &t) { return t.Card(5); }, Qt::LeftButton, 0,
          true},
         {"right click on Operation(5)",
          [](DealtTable &t) { return t.table->mainForm().Operation[5]; }, Qt::RightButton, 0, true},
         {"right click on btnJiaofen(0)",
-         [](DealtTable &t) { return t.table->mainForm().btnJiaofen[0]; }, Qt::RightButton, 0,
-         true},
+         [](DealtTable &t) { return t.table->mainForm().btnJiaofen[0]; }, Qt::RightButton, 0, true},
         {"right click on AnNiu(3)", [](DealtTable &t) { return t.table->mainForm().AnNiu[3]; },
          Qt::RightButton, 0, true},
         {"left click on AnNiu(3)", [](DealtTable &t) { return t.table->mainForm().AnNiu[3]; },
          Qt::LeftButton, 0, true},
-        {"right click on the table surface",
-         [](DealtTable &t) { return t.table->mainForm().Pic1; }, Qt::RightButton, 1, false},
-        {"left click on the table surface",
-         [](DealtTable &t) { return t.table->mainForm().Pic1; }, Qt::LeftButton, 0, false},
+        {"right click on the table surface", [](DealtTable &t) { return t.table->mainForm().Pic1; },
+         Qt::RightButton, 1, false},
+        {"left click on the table surface", [](DealtTable &t) { return t.table->mainForm().Pic1; },
+         Qt::LeftButton, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

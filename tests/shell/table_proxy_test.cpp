@@ -32,7 +32,9 @@ struct ProxyCase {
     QString password;
 };
 
-void PrintTo(const ProxyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ProxyCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TableThroughMicrosocks : public ::testing::TestWithParam<ProxyCase> {};
 
@@ -57,18 +59,17 @@ TEST_P(TableThroughMicrosocks, LogsInThroughTheTunnel) {
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.LoginOk; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Proxies, TableThroughMicrosocks,
-    ::testing::Values(ProxyCase{"UserAndPassword", u"player"_qs, u"s3cret"_qs},
-                      ProxyCase{"NoAuthentication", u""_qs, u""_qs}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Proxies, TableThroughMicrosocks,
+                         ::testing::Values(ProxyCase{"UserAndPassword", u"player"_qs, u"s3cret"_qs},
+                                           ProxyCase{"NoAuthentication", u""_qs, u""_qs}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(TableThroughProxy, AWrongPasswordNeverReachesTheServer) {
     TableFixture f;
     MicrosocksProcess proxy;
     ASSERT_TRUE(proxy.Start(u"player"_qs, u"s3cret"_qs));
-    ASSERT_TRUE(f.table->Start(ProxyLaunchLine(f.server.Port(), proxy.Port(), u"player"_qs,
-                                               u"wrong"_qs)));
+    ASSERT_TRUE(
+        f.table->Start(ProxyLaunchLine(f.server.Port(), proxy.Port(), u"player"_qs, u"wrong"_qs)));
     ASSERT_TRUE(WaitUntil([&] { return !f.messages.isEmpty(); }));
     EXPECT_EQ(f.messages, QStringList{u"代理服务器用户验证失败！"_qs});
     f.Ticks(5);

@@ -105,7 +105,8 @@ TEST(TableSession, ADropDuringAHandReconnectsWithTheLastTag) {
     f.table->frmReconnect().TimerReconnect.Fire(); // the first millisecond tick
     f.table->frmReconnect().TimerCount.Fire();     // three seconds after the drop
     EXPECT_EQ(f.table->mainForm().Sysmsg[0]->item(0)->text(), u"正在重新连接服务器..."_qs);
-    ASSERT_TRUE(f.TickUntil([&] { return f.server.Accepted() == 2 && f.server.Frames().size() == 1; }));
+    ASSERT_TRUE(
+        f.TickUntil([&] { return f.server.Accepted() == 2 && f.server.Frames().size() == 1; }));
     const Frame login = f.server.Frames()[0];
     EXPECT_EQ(login[3], 28);
     EXPECT_EQ(login[260], 0x51);
@@ -222,9 +223,8 @@ TEST(TableSession, AWildCardPlayedAtTimeOutStandsForItsOwnRank) {
     lead[15] = 1; // a new round
     f.server.Send(lead);
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.MyPlayTurn; }));
-    ASSERT_TRUE(f.TickUntil([&] {
-        return !f.server.Frames().empty() && f.server.Frames().back()[3] == 7;
-    }));
+    ASSERT_TRUE(f.TickUntil(
+        [&] { return !f.server.Frames().empty() && f.server.Frames().back()[3] == 7; }));
     const Frame played = f.server.Frames().back();
     EXPECT_EQ(played[16], 1);
     EXPECT_EQ(played[20], 0x3F);

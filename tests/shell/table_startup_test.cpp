@@ -57,7 +57,9 @@ struct FailureCase {
     QString warning;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FailureCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TableStartupFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -76,12 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"Empty", u""_qs, false, u"本游戏需从游戏大厅中启动！"_qs},
         FailureCase{"TenFields", u"a$b$c$4000$r$0$h$1$u$p$"_qs, true, {}},
-        FailureCase{"PortOutOfRange", LaunchLineFor(1).replace(u"$1$"_qs, u"$40000$"_qs), true,
-                    {}},
-        FailureCase{"NonAsciiUserId", LaunchLineFor(4000).replace(u"alice"_qs, u"艾丽丝"_qs),
-                    true, {}},
-        FailureCase{"NonAsciiToken", LaunchLineFor(4000).replace(u"0123"_qs, u"０123"_qs), true,
-                    {}}),
+        FailureCase{"PortOutOfRange", LaunchLineFor(1).replace(u"$1$"_qs, u"$40000$"_qs), true, {}},
+        FailureCase{
+            "NonAsciiUserId", LaunchLineFor(4000).replace(u"alice"_qs, u"艾丽丝"_qs), true, {}},
+        FailureCase{
+            "NonAsciiToken", LaunchLineFor(4000).replace(u"0123"_qs, u"０123"_qs), true, {}}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(TableStartup, ASecondCopyIsRefused) {

@@ -1,7 +1,7 @@
 #include "support/frame_server.h"
 
-#include <QTcpServer>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 namespace drovash::testing {
@@ -10,8 +10,7 @@ void ListenOnLowPort(QTcpServer &server) {
     // The launch line carries the port as a signed 16-bit number, so test
     // servers stay below the kernel's ephemeral range.
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const auto port = static_cast<quint16>(
-            20000 + QRandomGenerator::global()->bounded(12000));
+        const auto port = static_cast<quint16>(20000 + QRandomGenerator::global()->bounded(12000));
         if (server.listen(QHostAddress::LocalHost, port))
             return;
     }
@@ -34,7 +33,9 @@ FrameServer::FrameServer() : server_(new QTcpServer(this)) {
 
 FrameServer::~FrameServer() = default;
 
-std::uint16_t FrameServer::Port() const { return server_->serverPort(); }
+std::uint16_t FrameServer::Port() const {
+    return server_->serverPort();
+}
 
 std::vector<Frame> FrameServer::Frames() const {
     std::vector<Frame> frames;

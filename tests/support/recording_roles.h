@@ -35,7 +35,7 @@ public:
     std::vector<std::pair<int, QString>> navigations;
     QStringList messages; // message boxes, and the other-exit notices
     QStringList opened;   // pages opened in the browser
-    QStringList sounds; // effects by file name, voices as file@channel
+    QStringList sounds;   // effects by file name, voices as file@channel
     std::vector<std::vector<int>> offered;
     std::function<void(int)> choose;
     bool hallPresent = true;

@@ -87,7 +87,8 @@ TEST(Deal, EndsWithASortedHandFansAndFaceDownBottomCards) {
     }
     for (PictureBox *bottom : f.form.imgDipai)
         EXPECT_TRUE(bottom->isVisible());
-    for (PictureBox *box : {f.form.ImgFaPai, f.form.imgCardMove, f.form.imgCard[1], f.form.imgCard[2]})
+    for (PictureBox *box :
+         {f.form.ImgFaPai, f.form.imgCardMove, f.form.imgCard[1], f.form.imgCard[2]})
         EXPECT_FALSE(box->isVisible());
 }
 

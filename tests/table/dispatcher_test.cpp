@@ -46,8 +46,8 @@ TEST(Dispatcher, RoutesEachCommandToItsFamily) {
     families.HandlePlayerReady = record("ready");
     for (int command : {1, 4, 6, 9, 16, 19, 20, 21, 22, 23, 0, 2, 3, 5, 7, 24, 28, 255})
         f.Dispatch(CommandFrame(static_cast<std::uint8_t>(command)));
-    const std::vector<std::string> expected = {"deal",   "bidding", "play", "settlement", "status",
-                                               "chat",   "seat",    "left", "closed",     "ready"};
+    const std::vector<std::string> expected = {"deal", "bidding", "play", "settlement", "status",
+                                               "chat", "seat",    "left", "closed",     "ready"};
     EXPECT_EQ(calls, expected);
 }
 

@@ -71,7 +71,9 @@ struct RefusalCase {
     QString line;
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RefusalCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class LoginRefused : public testing::TestWithParam<RefusalCase> {};
 

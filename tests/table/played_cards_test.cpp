@@ -26,7 +26,8 @@ struct PlayFixture : HandlerFixture {
     }
 
     // A play by seat bit `seat` of the given codes.
-    void Play(std::uint8_t seat, std::initializer_list<std::uint32_t> codes, std::uint8_t kind = 1) {
+    void Play(std::uint8_t seat, std::initializer_list<std::uint32_t> codes,
+              std::uint8_t kind = 1) {
         Frame frame{};
         frame[3] = 6;
         frame[6] = seat;
@@ -101,7 +102,8 @@ TEST(RevealedCards, StandInRankOrderAboveThePlayedRow) {
     PlayFixture f;
     f.state.PlayedSlot[1] = 2; // two cards already played by the right player
     auto &cards = f.state.Player[2].Cards;
-    const std::uint32_t codes[] = {0x01000F01u, 0x02000D02u, 0x03001004u, 0x04000708u}; // 2, K, 3, 7
+    const std::uint32_t codes[] = {0x01000F01u, 0x02000D02u, 0x03001004u,
+                                   0x04000708u}; // 2, K, 3, 7
     for (std::size_t k = 0; k < 4; ++k)
         cards[2 + k].Code = codes[k];
     ShowRevealedCards(f.context, 2, 2, 4);

@@ -38,8 +38,10 @@ TEST(SeatInfo, FillsThePlacesByViewWithPicturesAndCaptions) {
     EXPECT_EQ(f.form.Cash[2]->text(), u"90000金币"_qs);
     EXPECT_EQ(f.form.Level[0]->text(), u"高手"_qs);
     EXPECT_EQ(f.form.Nid[0]->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f.form.Tou[1]->pixmap().cacheKey(), f.pictures.Picture(f.ids.HeadPicId[11]).cacheKey());
-    EXPECT_EQ(f.form.OK[2]->pixmap().cacheKey(), f.pictures.Picture(f.ids.ReadyPicId[2]).cacheKey());
+    EXPECT_EQ(f.form.Tou[1]->pixmap().cacheKey(),
+              f.pictures.Picture(f.ids.HeadPicId[11]).cacheKey());
+    EXPECT_EQ(f.form.OK[2]->pixmap().cacheKey(),
+              f.pictures.Picture(f.ids.ReadyPicId[2]).cacheKey());
     EXPECT_EQ(f.state.PlayerCount, 3);
     EXPECT_TRUE(f.state.HandPrepared);
     EXPECT_EQ(f.Lines(0), QStringList{u"游戏将在15秒内开始"_qs});

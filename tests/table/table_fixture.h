@@ -38,9 +38,9 @@ struct HandlerFixture {
     TableTimer trmMovePai{20, /*manual=*/true};
     TableTimer keepAlive{5000, /*manual=*/true};
     TablePause pause{pump, /*manualTimer=*/true};
-    TableContext context{state, connection, form,  pictures, ids,   clock, turnClock,
-                         pump,  trmMovePai, keepAlive, pause, roles, roles, roles,
-                         roles, roles,      roles,     roles};
+    TableContext context{state,     connection, form,       pictures,  ids,   clock,
+                         turnClock, pump,       trmMovePai, keepAlive, pause, roles,
+                         roles,     roles,      roles,      roles,     roles, roles};
     Dispatcher dispatcher{context, log};
 
     // The table laid out at full size, as start-up leaves it.
