@@ -104,8 +104,8 @@ TEST(ServerProgram, ClosesTheTableAndEndsAfterTheSetNumberOfHands) {
     QProcess server;
     // No turn time, grace or think time: the server plays the whole hand at once.
     server.start(KELVRA_SERVER_PATH,
-                 {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--bots", "2", "--turn-time",
-                  "0", "--grace", "0", "--think-ms", "0", "--close-after", "1"});
+                 {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--bots", "2",
+                  "--turn-time", "0", "--grace", "0", "--think-ms", "0", "--close-after", "1"});
     QByteArray out;
     ASSERT_TRUE(testing::WaitUntil([&] {
         out += server.readAllStandardOutput();

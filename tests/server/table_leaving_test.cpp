@@ -40,9 +40,10 @@ void PrintTo(const LeaveCase &c, std::ostream *os) {
     *os << c.name;
 }
 
-class LeavingTest : public ServerTableTest, public ::testing::WithParamInterface<LeaveCase> {};
+class ServerLeavingTest : public ServerTableTest,
+                          public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(LeavingTest, TheOthersHearTheFrameTheirClientReads) {
+TEST_P(ServerLeavingTest, TheOthersHearTheFrameTheirClientReads) {
     const LeaveCase &c = GetParam();
     constexpr int kReconnectSeconds = 30;
     TableOptions options = QuickTable(1);
@@ -62,9 +63,8 @@ TEST_P(LeavingTest, TheOthersHearTheFrameTheirClientReads) {
         bob.Send(BuildLeaveFrame(2));
     } else {
         bob.Drop();
-        ASSERT_TRUE(testing::WaitUntil([&] {
-            return Logged(c.duringHand ? "dropped during a hand" : "(bob) leaves");
-        }));
+        ASSERT_TRUE(testing::WaitUntil(
+            [&] { return Logged(c.duringHand ? "dropped during a hand" : "(bob) leaves"); }));
         if (c.duringHand) {
             // Until the time to come back runs out the hand waits for bob.
             Advance(kReconnectSeconds * 1000 - 1);
@@ -87,16 +87,15 @@ TEST_P(LeavingTest, TheOthersHearTheFrameTheirClientReads) {
         EXPECT_EQ(left[16 + 3], 0);
     }
     Barrier(alice, {&alice});
-    EXPECT_EQ(alice.Find(c.duringHand ? ServerCommand::PlayerLeft : ServerCommand::TableStatus,
-                         from),
-              -1)
+    EXPECT_EQ(
+        alice.Find(c.duringHand ? ServerCommand::PlayerLeft : ServerCommand::TableStatus, from), -1)
         << "one frame tells of one departure";
     EXPECT_FALSE(server_->Engine().HandRunning());
     EXPECT_EQ(server_->Engine().ProfileAt(1), nullptr) << "bob's seat is free again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTest,
+    Ways, ServerLeavingTest,
     ::testing::Values(LeaveCase{"LeaveFrameBetweenHands", false, false},
                       LeaveCase{"DroppedBetweenHands", false, true},
                       LeaveCase{"LeaveFrameDuringAHand", true, false},
@@ -125,7 +124,8 @@ TEST_F(ServerTableTest, ASettlementThatLeavesPlayersShortIsFollowedByTheirShorta
         ASSERT_NE(p, nullptr);
     std::array<std::size_t, kSeats> from{};
     for (int seat = 0; seat < kSeats; ++seat) {
-        from[static_cast<std::size_t>(seat)] = bySeat[static_cast<std::size_t>(seat)]->Frames().size();
+        from[static_cast<std::size_t>(seat)] =
+            bySeat[static_cast<std::size_t>(seat)]->Frames().size();
         bySeat[static_cast<std::size_t>(seat)]->Send(BuildReadyFrame(SeatBitOf(seat)));
     }
     HandRecord record;
