@@ -1,16 +1,23 @@
 // The kelvra-server program itself: its command line, its ready line, and the
-// table-closed frame it sends when it is stopped.
+// table-closed frame it sends when it is stopped or has played its hands.
 
 #include "server/scripted_player.h"
+#include "server/server_frames.h"
+#include "server/server_options.h"
 #include "support/frame_server.h"
 #include "support/wait.h"
 
 #include "protocol/gbk_text.h"
+#include "protocol/outbound_frames.h"
 
 #include <QProcess>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace drovash::server {
 namespace {
@@ -19,6 +26,33 @@ std::uint16_t FreeLowPort() {
     QTcpServer probe;
     testing::ListenOnLowPort(probe);
     return probe.serverPort();
+}
+
+struct CloseAfterCase {
+    QStringList arguments;
+    std::optional<int> closeAfterHands; // nullopt: refused
+};
+
+TEST(ServerOptions, CloseAfterTakesAPositiveCountOfHands) {
+    const QStringList listen{"--listen", "127.0.0.1:4000"};
+    for (const CloseAfterCase &c : std::initializer_list<CloseAfterCase>{
+             {listen, 0},
+             {listen + QStringList{"--close-after", "3"}, 3},
+             {QStringList{"--close-after", "1"} + listen, 1},
+             {listen + QStringList{"--close-after", "0"}, std::nullopt},
+             {listen + QStringList{"--close-after", "-2"}, std::nullopt},
+             {listen + QStringList{"--close-after", "two"}, std::nullopt},
+             {listen + QStringList{"--close-after"}, std::nullopt}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QString error;
+        const auto options = ParseServerOptions(c.arguments, error);
+        ASSERT_EQ(options.has_value(), c.closeAfterHands.has_value()) << error.toStdString();
+        if (options)
+            EXPECT_EQ(options->table.closeAfterHands, *c.closeAfterHands);
+        else
+            EXPECT_TRUE(error.contains("--close-after")) << error.toStdString();
+    }
+    EXPECT_NE(std::string(kServerUsage).find("[--close-after N]"), std::string::npos);
 }
 
 TEST(ServerProgram, RefusesABadCommandLine) {
@@ -63,6 +97,37 @@ TEST(ServerProgram, StoppingItClosesTheTableForThePlayers) {
     ASSERT_TRUE(testing::WaitUntil([&] { return server.state() == QProcess::NotRunning; }));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
+}
+
+TEST(ServerProgram, ClosesTheTableAndEndsAfterTheSetNumberOfHands) {
+    const std::uint16_t port = FreeLowPort();
+    QProcess server;
+    // No turn time, grace or think time: the server plays the whole hand at once.
+    server.start(KELVRA_SERVER_PATH,
+                 {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--bots", "2",
+                  "--turn-time", "0", "--grace", "0", "--think-ms", "0", "--close-after", "1"});
+    QByteArray out;
+    ASSERT_TRUE(testing::WaitUntil([&] {
+        out += server.readAllStandardOutput();
+        return out.contains("listening on 127.0.0.1:" + QByteArray::number(port));
+    }));
+    ScriptedPlayer alice(port, "alice");
+    alice.SendLogin();
+    ASSERT_TRUE(alice.WaitFor(ServerCommand::SeatInfo));
+    alice.Send(BuildReadyFrame(1));
+
+    ASSERT_TRUE(alice.WaitFor(ServerCommand::TableClosed));
+    const int closedAt = alice.Find(ServerCommand::TableClosed);
+    EXPECT_GT(closedAt, alice.Find(ServerCommand::Settlement));
+    EXPECT_EQ(ReadMixedText(alice.Frames()[static_cast<std::size_t>(closedAt)], {16, 200},
+                            LastLeadByte::TakeAlone),
+              QString::fromUtf16(u"牌桌已结束，感谢参与。"));
+    EXPECT_TRUE(testing::WaitUntil([&] { return !alice.IsConnected(); }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return server.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.exitCode(), 0);
+    out += server.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("table closed"));
 }
 
 } // namespace

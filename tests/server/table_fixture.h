@@ -3,13 +3,17 @@
 // scripted players that sit at it.
 
 #include "server/scripted_player.h"
+#include "server/server_frames.h"
 #include "server/table_server.h"
 #include "support/frame_server.h"
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +39,18 @@ protected:
         p.SendLogin();
         EXPECT_TRUE(p.WaitFor(18)) << account;
         return p;
+    }
+
+    // Joins each account and lists the players by the seat the table gave them.
+    std::array<ScriptedPlayer *, kSeats> JoinBySeat(std::initializer_list<const char *> accounts) {
+        std::array<ScriptedPlayer *, kSeats> bySeat{};
+        for (const char *account : accounts) {
+            ScriptedPlayer &p = Join(account);
+            EXPECT_TRUE(testing::WaitUntil([&] { return p.Seat() >= 0; })) << account;
+            if (p.Seat() >= 0)
+                bySeat[static_cast<std::size_t>(p.Seat())] = &p;
+        }
+        return bySeat;
     }
 
     void Advance(std::int64_t ms) {

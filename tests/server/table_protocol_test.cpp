@@ -63,12 +63,7 @@ void ExpectConsistentSettlement(const Frame &settlement, std::uint32_t roomBase)
 TEST_F(ServerTableTest, ThreePlayersPlayWholeHandsWithEveryCardDealtOnce) {
     TableOptions options = QuickTable(0);
     Open(options);
-    std::array<ScriptedPlayer *, kSeats> bySeat{};
-    for (const char *name : {"alice", "bob", "carol"}) {
-        ScriptedPlayer &p = Join(name);
-        ASSERT_TRUE(testing::WaitUntil([&] { return p.Seat() >= 0; }));
-        bySeat[static_cast<std::size_t>(p.Seat())] = &p;
-    }
+    const std::array<ScriptedPlayer *, kSeats> bySeat = JoinBySeat({"alice", "bob", "carol"});
     for (ScriptedPlayer *p : bySeat)
         ASSERT_NE(p, nullptr);
 

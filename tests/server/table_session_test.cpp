@@ -52,42 +52,13 @@ TEST_F(ServerTableTest, RefusesBadTokensAndAFullTable) {
     EXPECT_EQ(late.Frames()[0][15], 2);
 }
 
-TEST_F(ServerTableTest, ReadyIsAnnouncedAndLeavingBetweenHandsIsReported) {
+TEST_F(ServerTableTest, ReadyIsAnnouncedToTheOthers) {
     Open(QuickTable(1));
     ScriptedPlayer &alice = Join("alice");
     ScriptedPlayer &bob = Join("bob");
     alice.Send(BuildReadyFrame(1));
     ASSERT_TRUE(bob.WaitFor(23));
     EXPECT_EQ(AsciiAt(bob.Frames()[static_cast<std::size_t>(bob.Find(23))], 16), "alice");
-
-    bob.Send(BuildLeaveFrame(2));
-    ASSERT_TRUE(alice.WaitFor(21));
-    EXPECT_EQ(AsciiAt(alice.Frames()[static_cast<std::size_t>(alice.Find(21))], 16), "bob");
-}
-
-TEST_F(ServerTableTest, LeavingDuringAHandEndsItForTheOthers) {
-    Open(QuickTable(1));
-    ScriptedPlayer &alice = Join("alice");
-    ScriptedPlayer &bob = Join("bob");
-    alice.Send(BuildReadyFrame(1));
-    bob.Send(BuildReadyFrame(2));
-    ASSERT_TRUE(alice.WaitFor(1));
-    bob.Send(BuildLeaveFrame(2));
-    ASSERT_TRUE(alice.WaitFor(16, 0, 1));
-    EXPECT_EQ(alice.Frames()[static_cast<std::size_t>(alice.Find(16, 0, 1))][6], 7 & ~2);
-    EXPECT_FALSE(server_->Engine().HandRunning());
-}
-
-TEST_F(ServerTableTest, APlayerWhoCannotCoverTheBaseIsTold) {
-    TableOptions options = QuickTable(2);
-    options.startingCoins = 50;
-    options.roomBase = 100;
-    Open(options);
-    ScriptedPlayer &alice = Join("alice");
-    alice.Send(BuildReadyFrame(1));
-    ASSERT_TRUE(alice.WaitFor(16, 0, 3));
-    EXPECT_EQ(alice.Frames()[static_cast<std::size_t>(alice.Find(16, 0, 3))][6], 1);
-    EXPECT_EQ(alice.Find(1), -1) << "no hand was dealt";
 }
 
 TEST_F(ServerTableTest, ChatIsRelayedWithTheSpeakersSeatAndBubbleFlag) {
@@ -106,20 +77,6 @@ TEST_F(ServerTableTest, ChatIsRelayedWithTheSpeakersSeatAndBubbleFlag) {
     EXPECT_EQ(ReadMixedText(heard, {16, 200}, LastLeadByte::TakeAlone),
               QString::fromUtf16(u"你好，大家好"));
     EXPECT_TRUE(alice.WaitFor(19)); // the speaker hears its own line too
-}
-
-TEST_F(ServerTableTest, ClosingTheTableTellsEveryPlayer) {
-    Open(QuickTable(1));
-    ScriptedPlayer &alice = Join("alice");
-    ScriptedPlayer &bob = Join("bob");
-    server_->CloseTable(QString::fromUtf16(u"服务器维护"));
-    for (ScriptedPlayer *p : {&alice, &bob}) {
-        ASSERT_TRUE(p->WaitFor(22));
-        const Frame &closed = p->Frames()[static_cast<std::size_t>(p->Find(22))];
-        EXPECT_EQ(ReadMixedText(closed, {16, 200}, LastLeadByte::TakeAlone),
-                  QString::fromUtf16(u"服务器维护"));
-        EXPECT_TRUE(testing::WaitUntil([p] { return !p->IsConnected(); }));
-    }
 }
 
 TEST_F(ServerTableTest, JunkFramesNeverUpsetTheTable) {

@@ -1,5 +1,7 @@
 #include "hall/hall_options.h"
 
+#include "protocol/hall_messages.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -13,7 +15,30 @@ QString RandomToken() {
     return token;
 }
 
+std::optional<TimedOrder> ParseTimedOrder(const QString &text) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    const double seconds = text.left(colon).toDouble(&ok);
+    constexpr double kLongestWait = 24 * 3600;
+    if (colon <= 0 || !ok || !(seconds >= 0 && seconds <= kLongestWait))
+        return std::nullopt;
+    const auto message = HallOrderNumber(text.mid(colon + 1));
+    if (!message)
+        return std::nullopt;
+    return TimedOrder{static_cast<int>(seconds * 1000 + 0.5), *message};
+}
+
 } // namespace
+
+std::optional<std::uint32_t> HallOrderNumber(const QString &text) {
+    bool ok = false;
+    const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const std::uint32_t number = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
+    namespace M = HallMessage;
+    const bool order =
+        number == M::InHand || number == M::Close || number == M::Idle || number == M::Reconnect;
+    return ok && order ? std::optional(number) : std::nullopt;
+}
 
 std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QString &error) {
     HallOptions options;
@@ -65,6 +90,15 @@ std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QStrin
             options.caption = value;
         } else if (name == QLatin1String("--client")) {
             options.client = value;
+        } else if (name == QLatin1String("--send-after")) {
+            const auto order = ParseTimedOrder(value);
+            if (!order) {
+                error = QStringLiteral("--send-after wants SECONDS:ORDER with an order of 0x465, "
+                                       "0x303, 0x400 or 0x16, not ") +
+                        value;
+                return std::nullopt;
+            }
+            options.orders.push_back(*order);
         } else {
             error = QStringLiteral("unknown option ") + name;
             return std::nullopt;

@@ -1,39 +1,29 @@
 #pragma once
-// The hall stand-in's window: a log of every hall record, the buttons that
-// send the client the hall's four messages, and the button that starts it.
-
-#include "hall/hall_options.h"
+// The hall stand-in's window: a log of every hall record, the button that
+// launches the client, the buttons that send it the hall's four orders; it
+// comes to the front or minimises itself when the table asks.
 
 #include <QWidget>
 
 class QPlainTextEdit;
-class QProcess;
-
-namespace drovash {
-struct HallRecord;
-}
 
 namespace drovash::hall {
 
-class HallListener;
+class HallControl;
 
 class HallWindow : public QWidget {
     Q_OBJECT
 public:
-    HallWindow(HallOptions options, HallListener &listener);
-    ~HallWindow() override;
+    HallWindow(const QString &title, HallControl &control);
 
-    void LaunchClient();
+    // Appends to the log and prints the line, for scripts, as "hall: <line>".
     void Note(const QString &line);
 
 private:
-    void Heard(const HallRecord &record);
-    void Post(std::uint32_t message, const QString &what);
+    void ComeToFront();
 
-    HallOptions options_;
-    HallListener &listener_;
+    HallControl &control_;
     QPlainTextEdit *log_ = nullptr;
-    QProcess *client_ = nullptr;
 };
 
 } // namespace drovash::hall

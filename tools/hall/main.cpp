@@ -2,6 +2,7 @@
 // the table client with a launch line.
 
 #include "common/termination_signals.h"
+#include "hall/hall_control.h"
 #include "hall/hall_listener.h"
 #include "hall/hall_options.h"
 #include "hall/hall_window.h"
@@ -37,14 +38,16 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     // SIGTERM and SIGINT only write a byte; the event loop then ends, and the
-    // window closes the client it started.
+    // control ends the client it started as it goes.
     const auto signalWatch = drovash::tools::OnTerminationSignals([] { QCoreApplication::quit(); });
     if (!signalWatch)
         return 1;
-    drovash::hall::HallWindow window(*options, listener);
+    // Made before the window, so that the window never outlives it.
+    drovash::hall::HallControl control(*options, listener);
+    drovash::hall::HallWindow window(options->title, control);
     window.show();
     window.Note(QStringLiteral("listening on ") + listener.Path());
     if (options->launchAtStart)
-        QTimer::singleShot(0, &window, [&window] { window.LaunchClient(); });
+        QTimer::singleShot(0, &control, [&control] { control.Launch(); });
     return app.exec();
 }

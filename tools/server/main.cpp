@@ -37,12 +37,11 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // After --close-after hands or on a signal; either way the players got the notice.
+    server.Closed = [] { QCoreApplication::quit(); };
     // Signals only write a byte; the table is closed on the event loop.
-    const auto signalWatch = drovash::tools::OnTerminationSignals([&] {
-        server.CloseTable(QString::fromUtf16(u"服务器已关闭，牌桌结束。"));
-        std::cout << "table closed" << std::endl;
-        QCoreApplication::quit();
-    });
+    const auto signalWatch = drovash::tools::OnTerminationSignals(
+        [&] { server.CloseTable(QString::fromUtf16(u"服务器已关闭，牌桌结束。")); });
 
     std::cout << "listening on " << options->host.toString().toStdString() << ":" << server.Port()
               << std::endl;

@@ -61,6 +61,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
             t.readySeconds = static_cast<int>(*n);
         } else if (name == "--hands" && (n = number(0, 100000000))) {
             t.handLimit = static_cast<int>(*n);
+        } else if (name == "--close-after" && (n = number(1, 100000000))) {
+            t.closeAfterHands = static_cast<int>(*n);
         } else if (name == "--currency" && (value == "coins" || value == "bars")) {
             t.coins = value == "coins";
         } else if (name == "--ad-url") {

@@ -24,6 +24,7 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
 inline constexpr const char *kServerUsage =
     "usage: kelvra-server --listen HOST:PORT [--bots 0..3] [--seed N] [--turn-time SECONDS]\n"
     "                     [--base AMOUNT] [--currency coins|bars] [--think-ms MS] [--ad-url URL]\n"
-    "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n";
+    "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n"
+    "                     [--close-after N]\n";
 
 } // namespace drovash::server

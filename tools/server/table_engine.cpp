@@ -94,6 +94,10 @@ void TableEngine::ToSeat(int seat, const Frame &frame) {
 
 void TableEngine::Received(ConnectionId connection, const Frame &frame, std::int64_t nowMs) {
     nowMs_ = std::max(nowMs_, nowMs);
+    if (closed_) {
+        output_.Close(connection);
+        return;
+    }
     const std::uint8_t command = CommandOf(frame);
     const std::optional<int> seat = SeatOf(connection);
     if (command == Command::Login && !seat)
@@ -318,11 +322,16 @@ void TableEngine::Tick(std::int64_t nowMs) {
 }
 
 void TableEngine::CloseTable(QStringView notice) {
+    if (closed_)
+        return;
+    closed_ = true;
+    Note("table closed");
     HandEvents::ToAll(TableClosedFrame(notice));
     for (const auto &[connection, seat] : links_)
         output_.Close(connection);
     links_.clear();
     hand_.reset();
+    output_.TableClosed();
 }
 
 } // namespace drovash::server

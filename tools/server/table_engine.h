@@ -35,6 +35,8 @@ struct TableOptions {
     int readySeconds = 0;      // > 0: a seated player is made ready after this long
     int reconnectSeconds = 90; // how long a dropped player's seat is kept
     int handLimit = 0;         // > 0: no hand starts once this many were settled
+    int closeAfterHands = 0;   // > 0: the table closes once this many were settled
+    std::u16string closeNotice = u"牌桌已结束，感谢参与。";
 };
 
 class TableOutput {
@@ -43,6 +45,8 @@ public:
     virtual void Send(ConnectionId connection, const Frame &frame) = 0;
     virtual void Close(ConnectionId connection) = 0;
     virtual void Log(const std::string &line) = 0;
+    // The table closed: every player was sent the notice and dropped.
+    virtual void TableClosed() {}
 };
 
 class TableEngine : private HandEvents {
@@ -53,10 +57,12 @@ public:
     void Received(ConnectionId connection, const Frame &frame, std::int64_t nowMs);
     void Disconnected(ConnectionId connection, std::int64_t nowMs);
     void Tick(std::int64_t nowMs);
-    // Sends the table-closed notice to every player and drops them.
+    // Sends the table-closed notice to every player and drops them; from then
+    // on the table turns every connection away.
     void CloseTable(QStringView notice);
 
     int HandsSettled() const { return handsSettled_; }
+    bool Closed() const { return closed_; }
     bool HandRunning() const { return hand_.has_value(); }
     const PlayerProfile *ProfileAt(int seat) const;
 
@@ -98,6 +104,7 @@ private:
     void ActOnTimeout(int seat);
     void ScheduleTurn(std::int64_t nowMs);
     void SettleHand(std::int64_t nowMs);
+    bool AnnounceShortCoins();
     void DropExpired(std::int64_t nowMs);
     std::optional<int> SeatOf(ConnectionId connection) const;
     std::array<std::int64_t, kSeats> Coins() const;
@@ -113,6 +120,7 @@ private:
     std::int64_t nowMs_ = 0;
     std::int64_t turnDueMs_ = 0; // when the actor's time runs out or a computer acts
     std::int64_t computerReadyMs_ = 0;
+    bool closed_ = false;
 };
 
 } // namespace drovash::server

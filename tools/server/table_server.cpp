@@ -109,4 +109,12 @@ void TableServer::Log(const std::string &line) {
         LogLine(line);
 }
 
+void TableServer::TableClosed() {
+    // Queued behind the shutdowns that Close() queued for each connection.
+    QTimer::singleShot(0, this, [this] {
+        if (Closed)
+            Closed();
+    });
+}
+
 } // namespace drovash::server

@@ -35,11 +35,15 @@ public:
 
     TableEngine &Engine() { return engine_; }
     std::function<void(const std::string &)> LogLine; // every engine log line
+    // Once the table has closed, on the event loop after the players'
+    // connections were shut, so that a program may end right away.
+    std::function<void()> Closed;
 
 private:
     void Send(ConnectionId connection, const Frame &frame) override;
     void Close(ConnectionId connection) override;
     void Log(const std::string &line) override;
+    void TableClosed() override;
 
     void Accept();
     void Read(ConnectionId connection);

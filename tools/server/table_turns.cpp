@@ -45,10 +45,12 @@ void TableEngine::HandPlay(int seat, const Frame &frame) {
 }
 
 void TableEngine::RunDue(std::int64_t nowMs) {
+    if (closed_)
+        return;
     DropExpired(nowMs);
     // Each step acts once; with no think time the computers play a whole hand here.
     constexpr int kMostSteps = 10000;
-    for (int i = 0; i < kMostSteps && StepOnce(nowMs); ++i) {
+    for (int i = 0; i < kMostSteps && !closed_ && StepOnce(nowMs); ++i) {
     }
 }
 
@@ -88,19 +90,13 @@ bool TableEngine::TryStartHand(std::int64_t nowMs) {
         std::all_of(seats_.begin(), seats_.end(), [](const Seat &s) { return s.taken && s.ready; });
     if (!allReady)
         return changed;
-    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        Seat &s = seats_[seat];
-        if (s.profile.coins >= options_.roomBase)
-            continue;
-        if (s.computer) {
+    for (Seat &s : seats_)
+        if (s.computer && s.profile.coins < options_.roomBase)
             s.profile.coins = options_.startingCoins; // the house keeps its players in funds
-            continue;
-        }
-        Note("seat " + std::to_string(seat) + " cannot cover the base " +
-             std::to_string(options_.roomBase));
-        HandEvents::ToAll(CoinShortageFrame(SeatBitOf(static_cast<int>(seat))));
-        for (Seat &other : seats_)
-            other.ready = false;
+    // A player told after the last settlement hears it again on readying short.
+    if (AnnounceShortCoins()) {
+        for (Seat &s : seats_)
+            s.ready = false;
         return false;
     }
     for (Seat &s : seats_)
@@ -169,13 +165,37 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     ++handsSettled_;
     output_.Log(DescribeSettlement(handsSettled_, done, accounts, options_.coins));
     computerReadyMs_ = nowMs + options_.thinkMs;
+    if (options_.closeAfterHands > 0 && handsSettled_ >= options_.closeAfterHands) {
+        CloseTable(options_.closeNotice);
+        return;
+    }
+    // Told now, while the settlement is on the screen, rather than when the
+    // player presses start: a player who walks away short would never hear it.
+    AnnounceShortCoins();
 }
 
+// Tells the table of every person who cannot cover the base; true when there was one.
+bool TableEngine::AnnounceShortCoins() {
+    bool any = false;
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        const Seat &s = seats_[seat];
+        if (!s.taken || s.computer || s.profile.coins >= options_.roomBase)
+            continue;
+        Note("seat " + std::to_string(seat) + " cannot cover the base " +
+             std::to_string(options_.roomBase));
+        HandEvents::ToAll(CoinShortageFrame(SeatBitOf(static_cast<int>(seat))));
+        any = true;
+    }
+    return any;
+}
+
+// A player who dropped and did not come back in time leaves: during a hand
+// that ends the hand for the others, as leaving by the button would.
 void TableEngine::DropExpired(std::int64_t nowMs) {
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
         const Seat &s = seats_[seat];
         const bool expired =
-            s.droppedAtMs >= 0 && !hand_ &&
+            s.droppedAtMs >= 0 &&
             nowMs >= s.droppedAtMs + std::int64_t{1000} * options_.reconnectSeconds;
         if (s.taken && !s.connection && !s.computer && (expired || (!hand_ && s.droppedAtMs < 0)))
             Leave(static_cast<int>(seat));
