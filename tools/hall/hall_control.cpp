@@ -1,6 +1,7 @@
 #include "hall/hall_control.h"
 
 #include "hall/hall_listener.h"
+#include "protocol/hall_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

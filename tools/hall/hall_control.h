@@ -5,7 +5,7 @@
 // hall socket, orders it to connect afresh.
 
 #include "hall/hall_options.h"
-#include "shell/hall_link.h"
+#include "protocol/hall_record.h"
 
 #include <QObject>
 #include <QString>
