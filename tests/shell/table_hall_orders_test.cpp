@@ -1,0 +1,121 @@
+// The hall's four orders over the real hall socket, against a table logged
+// in at a server on loopback.
+
+#include "net/game_socket.h"
+#include "protocol/outbound_frames.h"
+#include "support/table_fixture.h"
+#include "table/table_pause.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace drovash {
+namespace {
+
+using testing::LaunchLineFor;
+using testing::TableFixture;
+using testing::WaitUntil;
+
+struct HallTable : TableFixture {
+    HallTable() {
+        table->Start(LaunchLineFor(server.Port()));
+        TickUntil([&] { return server.Frames().size() == 1; });
+    }
+    void Admit() {
+        Frame reply{};
+        reply[3] = 18;
+        reply[11] = 20;
+        reply[15] = 1;
+        server.Send(reply);
+        TickUntil([&] { return table->state.LoginOk; });
+        table->state.Player[0].Seat = 2;
+        // The hall hears the login accepted before any order goes out.
+        WaitUntil([&] {
+            return std::count(hall->heard.begin(), hall->heard.end(), HallRecord{0x303, 0, 0}) == 2;
+        });
+    }
+    // The hall's order, and what the hall hears after it.
+    std::vector<std::uint32_t> Order(std::uint32_t message) {
+        const std::size_t before = hall->heard.size();
+        hall->Send(message);
+        WaitUntil([&] { return false; }, 50);
+        for (int i = 0; i < 4 && table->pause().Running(); ++i)
+            table->pause().timer.Fire(); // the pause after a leave frame
+        WaitUntil([&] { return false; }, 50);
+        std::vector<std::uint32_t> after;
+        for (std::size_t i = before; i < hall->heard.size(); ++i)
+            after.push_back(hall->heard[i].message);
+        return after;
+    }
+    bool ServerHeardLeave() {
+        WaitUntil([&] { return false; }, 50);
+        for (const Frame &frame : server.Frames())
+            if (frame == BuildLeaveFrame(2))
+                return true;
+        return false;
+    }
+};
+
+TEST(HallOrders, AreAnsweredAsTheTableStands) {
+    struct Case {
+        const char *name;
+        std::function<void(HallTable &)> setUp;
+        std::uint32_t order;
+        std::vector<std::uint32_t> answers;
+        bool leaveSent;
+        bool stillConnected;
+    };
+    const auto admitted = [](HallTable &t) { t.Admit(); };
+    const auto inHand = [](HallTable &t) {
+        t.Admit();
+        t.table->state.InHand = true;
+    };
+    const std::vector<Case> cases = {
+        {"query between hands", admitted, 0x465, {0x400}, false, true},
+        {"query in a hand", inHand, 0x465, {0x465}, false, true},
+        {"close request while the login awaits", [](HallTable &) {}, 0x303, {0x466}, false, true},
+        {"close request in a hand", inHand, 0x303, {0x465}, false, true},
+        {"close request between hands", admitted, 0x303, {0x400}, true, false},
+        {"close order in a hand", inHand, 0x400, {0x400}, true, false},
+        {"a number the table does not know", admitted, 0x201, {}, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HallTable t;
+        c.setUp(t);
+        EXPECT_EQ(t.Order(c.order), c.answers);
+        EXPECT_EQ(t.ServerHeardLeave(), c.leaveSent);
+        EXPECT_EQ(t.table->Winsock1().State() == SocketState::Connected, c.stillConnected);
+        EXPECT_EQ(t.terminations, 0);
+    }
+}
+
+TEST(HallOrders, TheReconnectOrderLogsInAfreshWithCommand18) {
+    HallTable t;
+    t.Admit();
+    t.Order(0x400); // the table closed
+    ASSERT_NE(t.table->Winsock1().State(), SocketState::Connected);
+    t.hall->Send(0x16);
+    ASSERT_TRUE(t.TickUntil([&] { return t.server.Accepted() == 2 && !t.server.Frames().empty(); }));
+    EXPECT_EQ(t.server.Frames()[0][3], 18);
+    EXPECT_FALSE(t.table->state.ButtonLatch[TableButton::Start]) << "the start button is free";
+}
+
+TEST(HallOrders, AnOrderDuringAPauseWaitsForItsEnd) {
+    HallTable t;
+    t.Admit();
+    t.table->pause().Run(2, [] {});
+    const std::size_t before = t.hall->heard.size();
+    t.hall->Send(0x465);
+    WaitUntil([&] { return false; }, 100);
+    EXPECT_EQ(t.hall->heard.size(), before) << "nothing answered during the pause";
+    t.table->pause().timer.Fire();
+    ASSERT_TRUE(WaitUntil([&] { return t.hall->heard.size() > before; }));
+    EXPECT_EQ(t.hall->heard.back().message, 0x400u);
+}
+
+} // namespace
+} // namespace drovash
