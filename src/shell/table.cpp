@@ -84,8 +84,18 @@ void Table::BuildParts() {
     panels_ = std::make_unique<SidePanels>(
         *mainForm_, state, *pictures_,
         HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
-    sound_ = std::make_unique<SilentSound>();
-    chat_ = std::make_unique<NoChat>();
+    if (options_.sound) {
+        sound_ = options_.sound;
+    } else {
+        ownSound_ = std::make_unique<SilentSound>();
+        sound_ = ownSound_.get();
+    }
+    if (options_.chat) {
+        chat_ = options_.chat;
+    } else {
+        ownChat_ = std::make_unique<NoChat>();
+        chat_ = ownChat_.get();
+    }
     video_ = std::make_unique<NoVideo>();
     webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,

@@ -60,6 +60,8 @@ struct TableOptions {
     std::optional<QSize> screen;  // empty: the primary screen
     const Clock *clock = nullptr; // empty: the steady clock
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
+    Sound *sound = nullptr;       // empty: the table's own
+    Chat *chat = nullptr;         // empty: the table's own
     // A start-up warning box (title "警告"); empty: a modal message box.
     std::function<void(const QString &)> showWarning;
     // A notice box without a title; empty: a modal message box.
@@ -162,8 +164,10 @@ private:
     std::unique_ptr<TableTimer> trmMovePai_;
     std::unique_ptr<TableTimer> timerKeepAlive_;
     std::unique_ptr<SidePanels> panels_;
-    std::unique_ptr<Sound> sound_;
-    std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Sound> ownSound_;
+    Sound *sound_ = nullptr;
+    std::unique_ptr<Chat> ownChat_;
+    Chat *chat_ = nullptr;
     std::unique_ptr<Video> video_;
     std::unique_ptr<WebPanes> webPanes_;
     std::unique_ptr<TableDialogs> dialogs_;

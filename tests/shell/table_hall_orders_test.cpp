@@ -99,7 +99,8 @@ TEST(HallOrders, TheReconnectOrderLogsInAfreshWithCommand18) {
     t.Order(0x400); // the table closed
     ASSERT_NE(t.table->Winsock1().State(), SocketState::Connected);
     t.hall->Send(0x16);
-    ASSERT_TRUE(t.TickUntil([&] { return t.server.Accepted() == 2 && !t.server.Frames().empty(); }));
+    ASSERT_TRUE(
+        t.TickUntil([&] { return t.server.Accepted() == 2 && !t.server.Frames().empty(); }));
     EXPECT_EQ(t.server.Frames()[0][3], 18);
     EXPECT_FALSE(t.table->state.ButtonLatch[TableButton::Start]) << "the start button is free";
 }

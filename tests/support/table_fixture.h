@@ -3,9 +3,11 @@
 // server on loopback, a hand-stepped clock and a pump ticked by hand.
 
 #include "shell/table.h"
+#include "shell/table_dialogs.h"
 #include "state/clock.h"
 #include "support/fake_hall.h"
 #include "support/frame_server.h"
+#include "support/recording_roles.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>
@@ -48,12 +50,15 @@ struct TableFixture {
     QStringList warnings;
     QStringList messages;
     int terminations = 0;
+    RecordingRoles roles;     // the table's sound and chat
+    std::vector<QUrl> opened; // pages sent to the browser
     std::unique_ptr<Table> table;
     bool autoPlay_ = false;
+    QSize screen_;
 
     explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere"),
-                          bool autoPlay = false)
-        : autoPlay_(autoPlay) {
+                          bool autoPlay = false, QSize screen = QSize(1280, 1024))
+        : autoPlay_(autoPlay), screen_(screen) {
         hall = std::make_unique<FakeHall>(dir.path(), hallTitle);
         table = MakeTable();
     }
@@ -65,12 +70,16 @@ struct TableFixture {
         options.recordFolder = dir.path();
         options.manualTimers = true;
         options.clock = &clock;
-        options.screen = QSize(1280, 1024);
+        options.screen = screen_;
         options.showWarning = [this](const QString &text) { warnings << text; };
         options.showMessage = [this](const QString &text) { messages << text; };
         options.terminate = [this] { ++terminations; };
         options.autoPlay = autoPlay_;
-        return std::make_unique<Table>(options);
+        options.sound = &roles;
+        options.chat = &roles;
+        auto made = std::make_unique<Table>(options);
+        made->dialogs().OpenUrl = [this](const QUrl &url) { opened.push_back(url); };
+        return made;
     }
 
     // Ticks the pump 50 ms apart, letting sockets deliver between ticks and
