@@ -109,7 +109,11 @@ void Pump::ConnectWaitTask() {
 }
 
 void Pump::ConnectionWatchTask() {
-    if (connection_.Winsock1.State() != SocketState::Connected) {
+    // Frames the server sent before it closed (the table-closed notice, for
+    // one) are handled before the drop is: giving up first would lose them.
+    const bool framesWaiting =
+        connection_.rings.UnreadBytes() >= static_cast<std::int32_t>(FrameSize);
+    if (connection_.Winsock1.State() != SocketState::Connected && !framesWaiting) {
         if (!hall_.FindHall()) {
             EndProgram();
             return;

@@ -43,6 +43,9 @@ void TcpGameSocket::SendData(std::span<const std::uint8_t> bytes) {
     if (socket_->state() != QAbstractSocket::ConnectedState)
         return;
     socket_->write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
+    // Into the system's hands at once: a close that follows (the leave frame
+    // is followed by one) must not discard what is still in Qt's buffer.
+    socket_->flush();
 }
 
 void TcpGameSocket::ReadArrived() {

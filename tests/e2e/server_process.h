@@ -15,6 +15,8 @@ public:
     bool Start(const QStringList &options);
     std::uint16_t Port() const { return port_; }
     QByteArray Output();
+    // SIGTERM, as an operator stops the table.
+    void Terminate() { process_.terminate(); }
 
 private:
     QProcess process_;

@@ -139,5 +139,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"HallGone", false, true, false, {"EndProgram"}, true}),
     [](const auto &param) { return std::string(param.param.name); });
 
+// A server that sends its last frame and closes at once: the frame is
+// handled before the drop is.
+TEST(PumpConnectionWatch, FramesLeftInTheRingAreHandledBeforeTheDrop) {
+    PumpFixture f;
+    f.socket.Deliver(Bytes(NumberedFrame(22, 7)));
+    f.state.TaskOn[5] = true;
+    f.pump.Tick();
+    EXPECT_TRUE(f.host.events.empty()) << "the frame waits its turn";
+    EXPECT_EQ(TicksUntilDispatch(f, 1), 1);
+    EXPECT_EQ(f.host.events, std::vector<std::string>{"ReturnToHall"}) << "then the drop";
+}
+
 } // namespace
 } // namespace drovash
