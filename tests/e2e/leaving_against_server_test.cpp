@@ -2,6 +2,7 @@
 // each with its own hall, a player leaving between hands and during a hand,
 // the table closed by the operator, and the hall's orders.
 
+#include "actions/bid_commands.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "protocol/outbound_frames.h"
@@ -145,6 +146,49 @@ TEST(LeavingAgainstServer, TheHallsCloseRequestBetweenHandsLeavesAndAnswers) {
     ASSERT_TRUE(
         p.TickAllUntil([&] { return p.At(0).state.LoginOk && p.At(0).state.PlayerCount == 3; }));
     EXPECT_EQ(t.terminations, 0);
+}
+
+// Three players who can each afford exactly one base: whoever loses the
+// first hand cannot cover the next and the table ends for everybody.
+TEST(LeavingAgainstServer, ACoinShortageEndsTheTableWithItsNotice) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(
+        {"--bots", "0", "--ready-time", "1", "--coins", "100", "--base", "100", "--seed", "9"}));
+    std::vector<std::unique_ptr<TableFixture>> tables;
+    const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
+    for (const QString &user : users) {
+        tables.push_back(std::make_unique<TableFixture>(u"Quenmere"_qs, /*autoPlay=*/true));
+        ASSERT_TRUE(tables.back()->table->Start(
+            testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
+    }
+    const auto notice = [&](TableFixture &t) {
+        return t.table->frmOtherExit().isVisible() ? t.table->frmOtherExit().Label1->text()
+                                                   : QString();
+    };
+    const auto anyNotice = [&] {
+        for (auto &t : tables)
+            if (!notice(*t).isEmpty() && !t->table->pause().Running())
+                return true;
+        return false;
+    };
+    Table &alice = *tables[0]->table;
+    for (int round = 0; round < 90000 && !anyNotice(); ++round) {
+        TableFixture &t = *tables[static_cast<std::size_t>(round % 3)];
+        if (t.table->pause().Running())
+            t.table->pause().timer.Fire();
+        t.Ticks(1);
+        if (alice.state.MyBidTurn)
+            BidClick(alice.context(), 2);
+    }
+    ASSERT_TRUE(anyNotice());
+    for (auto &t : tables) {
+        const QString text = notice(*t);
+        if (text.isEmpty())
+            continue;
+        EXPECT_TRUE(text == u"您的金币不够，退出游戏！游戏结束！"_qs ||
+                    text.endsWith(u"的金币不够，退出游戏！游戏结束！"_qs))
+            << text.toStdString();
+    }
 }
 
 } // namespace
