@@ -1,47 +1,51 @@
 #include "shell/other_exit_dialog.h"
 
-#include <QHBoxLayout>
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace drovash {
+namespace {
 
-OtherExitDialog::OtherExitDialog(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmOtherExit"));
-    setWindowTitle(QStringLiteral("Drovash"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
+constexpr double Points = 10.5;
+constexpr int OkPicture = 170;     // the blue 确定 button
+constexpr int CancelPicture = 172; // the blue 取消 button
+constexpr QRect TextArea{24, 36, 252, 56};
+constexpr QRect OkButton{70, 104, 70, 30};
+constexpr QRect CancelButton{160, 104, 70, 30};
+
+} // namespace
+
+OtherExitDialog::OtherExitDialog(PictureCache &pictures, QWidget *owner)
+    : SkinWindow(QStringLiteral("frmOtherExit"), pictures.Skin("other_exit"), QSize(300, 150),
+                 owner) {
+    setWindowTitle(QStringLiteral("提示"));
+    Label1 = PanelLabel(QStringLiteral("Label1"), this, TextArea.topLeft(), Points);
+    Label1->setWordWrap(true); // the server's notice may be long
     Label1->setAlignment(Qt::AlignCenter);
-    imgOK = new QPushButton(QStringLiteral("确定"), this);
-    imgOK->setObjectName(QStringLiteral("imgOK"));
-    imgCancel = new QPushButton(QStringLiteral("取消"), this);
-    imgCancel->setObjectName(QStringLiteral("imgCancel"));
-    for (QPushButton *button : {imgOK, imgCancel})
-        button->setFixedSize(70, 30);
+    Label1->setGeometry(TextArea);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(imgOK);
-    buttons->addWidget(imgCancel);
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1, 1);
-    layout->addLayout(buttons);
-    setFixedSize(320, 180);
-
-    connect(imgOK, &QPushButton::clicked, this, [this] {
-        hide();
-        if (Confirmed)
-            Confirmed();
-    });
-    connect(imgCancel, &QPushButton::clicked, this, [this] {
-        hide();
-        if (Cancelled)
-            Cancelled();
-    });
+    const auto button = [&](const char *name, QRect place, int picture) {
+        auto *box = new PictureBox(QString::fromLatin1(name), this);
+        box->setGeometry(place);
+        box->SetPicture(pictures.Picture(picture));
+        box->show();
+        return box;
+    };
+    imgOK = button("imgOK", OkButton, OkPicture);
+    imgCancel = button("imgCancel", CancelButton, CancelPicture);
+    const auto answer = [this](std::function<void()> &then) {
+        return [this, &then](Qt::MouseButton pressed) {
+            if (pressed != Qt::LeftButton)
+                return;
+            hide();
+            if (then)
+                then();
+        };
+    };
+    QObject::connect(imgOK, &PictureBox::clicked, this, answer(Confirmed));
+    QObject::connect(imgCancel, &PictureBox::clicked, this, answer(Cancelled));
 }
 
 void OtherExitDialog::ShowNotice(const QString &text, const QWidget *over) {

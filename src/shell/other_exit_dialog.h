@@ -1,24 +1,26 @@
 #pragma once
-// frmOtherExit: the notice that the table cannot go on, with the way back to
-// the hall (imgOK) and the way to stay a while (imgCancel).
+// frmOtherExit: the notice that the table cannot go on, drawn from the
+// table's art, with the way back to the hall (imgOK) and the way to stay a
+// while (imgCancel).
 
-#include <QDialog>
+#include "panels/skin_window.h"
 
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 namespace drovash {
 
-class OtherExitDialog : public QDialog {
-    Q_OBJECT
+class PictureBox;
+class PictureCache;
+
+class OtherExitDialog : public SkinWindow {
 public:
-    explicit OtherExitDialog(QWidget *parent = nullptr);
+    explicit OtherExitDialog(PictureCache &pictures, QWidget *owner = nullptr);
 
     QLabel *Label1 = nullptr;
-    QPushButton *imgOK = nullptr;
-    QPushButton *imgCancel = nullptr;
+    PictureBox *imgOK = nullptr;
+    PictureBox *imgCancel = nullptr;
 
     // Shows the notice centred over the table window.
     void ShowNotice(const QString &text, const QWidget *over);

@@ -78,7 +78,7 @@ void Table::BuildParts() {
     mainForm_ = std::make_unique<MainForm>();
     pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
-    frmOtherExit_ = std::make_unique<OtherExitDialog>();
+    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_);
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
     panels_ = std::make_unique<SidePanels>(
