@@ -9,9 +9,9 @@ namespace drovash {
 namespace {
 
 constexpr double Points = 10.5;
-constexpr int OkPicture = 170;     // the blue 确定 button
-constexpr int CancelPicture = 172; // the blue 取消 button
-constexpr QRect TextArea{24, 36, 252, 56};
+constexpr int OkPicture = 170;             // the blue 确定 button
+constexpr int CancelPicture = 172;         // the blue 取消 button
+constexpr QRect TextArea{56, 36, 228, 56}; // right of the notice mark
 constexpr QRect OkButton{70, 104, 70, 30};
 constexpr QRect CancelButton{160, 104, 70, 30};
 

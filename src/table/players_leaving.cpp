@@ -3,6 +3,7 @@
 #include "display/dialogs.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/turn_clock.h"
 #include "net/connection.h"
 #include "net/game_socket.h"
 #include "net/pump_tasks.h"
@@ -205,6 +206,8 @@ void EndTable(TableContext &context, std::function<void()> then) {
         ClearPlace(context, view);
     for (QListWidget *list : form.Sysmsg)
         list->clear();
+    // The hand is over: its clock would stand still on the table otherwise.
+    context.turnClock.Hide();
     context.connection.Winsock1.Close();
     context.pause.Run(NoticePauseSeconds, [&context, then = std::move(then)] {
         TableState &later = context.state;
