@@ -42,6 +42,17 @@
 #include <QLockFile>
 
 namespace drovash {
+namespace {
+
+// A part the options hand in, or else one the table makes and owns.
+template <typename Own, typename Part> Part *GivenOrOwn(Part *given, std::unique_ptr<Part> &own) {
+    if (given)
+        return given;
+    own = std::make_unique<Own>();
+    return own.get();
+}
+
+} // namespace
 
 Table::Table(TableOptions options) : options_(std::move(options)) {
     BuildParts();
@@ -53,18 +64,8 @@ Table::~Table() = default;
 // Every part of the table, each once; the handlers reach them through the
 // context.
 void Table::BuildParts() {
-    if (options_.clock) {
-        clock_ = options_.clock;
-    } else {
-        ownClock_ = std::make_unique<SteadyClock>();
-        clock_ = ownClock_.get();
-    }
-    if (options_.socket) {
-        socket_ = options_.socket;
-    } else {
-        ownSocket_ = std::make_unique<TcpGameSocket>();
-        socket_ = ownSocket_.get();
-    }
+    clock_ = GivenOrOwn<SteadyClock>(options_.clock, ownClock_);
+    socket_ = GivenOrOwn<TcpGameSocket>(options_.socket, ownSocket_);
     if (options_.hallDir.isEmpty())
         options_.hallDir = HallSocketDir();
     const bool manual = options_.manualTimers;
@@ -84,18 +85,8 @@ void Table::BuildParts() {
     panels_ = std::make_unique<SidePanels>(
         *mainForm_, state, *pictures_,
         HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
-    if (options_.sound) {
-        sound_ = options_.sound;
-    } else {
-        ownSound_ = std::make_unique<SilentSound>();
-        sound_ = ownSound_.get();
-    }
-    if (options_.chat) {
-        chat_ = options_.chat;
-    } else {
-        ownChat_ = std::make_unique<NoChat>();
-        chat_ = ownChat_.get();
-    }
+    sound_ = GivenOrOwn<SilentSound>(options_.sound, ownSound_);
+    chat_ = GivenOrOwn<NoChat>(options_.chat, ownChat_);
     video_ = std::make_unique<NoVideo>();
     webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,

@@ -147,7 +147,7 @@ private:
     void ConnectAgainForHall();
 
     TableOptions options_;
-    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<const Clock> ownClock_;
     const Clock *clock_ = nullptr;
     std::unique_ptr<GameSocket> ownSocket_;
     GameSocket *socket_ = nullptr;

@@ -55,6 +55,14 @@ TEST(ServerOptions, CloseAfterTakesAPositiveCountOfHands) {
     EXPECT_NE(std::string(kServerUsage).find("[--close-after N]"), std::string::npos);
 }
 
+// Waits for the program's ready line; what it printed so far lands in `out`.
+bool Listening(QProcess &server, std::uint16_t port, QByteArray &out) {
+    return testing::WaitUntil([&] {
+        out += server.readAllStandardOutput();
+        return out.contains("listening on 127.0.0.1:" + QByteArray::number(port));
+    });
+}
+
 TEST(ServerProgram, RefusesABadCommandLine) {
     for (const QStringList &arguments :
          {QStringList{}, QStringList{"--listen", "localhost:4000"},
@@ -82,10 +90,7 @@ TEST(ServerProgram, StoppingItClosesTheTableForThePlayers) {
     server.start(KELVRA_SERVER_PATH, {"--listen", QStringLiteral("127.0.0.1:%1").arg(port),
                                       "--bots", "2", "--currency", "bars", "--base", "50"});
     QByteArray out;
-    ASSERT_TRUE(testing::WaitUntil([&] {
-        out += server.readAllStandardOutput();
-        return out.contains("listening on 127.0.0.1:" + QByteArray::number(port));
-    }));
+    ASSERT_TRUE(Listening(server, port, out));
     ScriptedPlayer alice(port, "alice");
     alice.SendLogin();
     ASSERT_TRUE(alice.WaitFor(20));
@@ -107,10 +112,7 @@ TEST(ServerProgram, ClosesTheTableAndEndsAfterTheSetNumberOfHands) {
                  {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--bots", "2",
                   "--turn-time", "0", "--grace", "0", "--think-ms", "0", "--close-after", "1"});
     QByteArray out;
-    ASSERT_TRUE(testing::WaitUntil([&] {
-        out += server.readAllStandardOutput();
-        return out.contains("listening on 127.0.0.1:" + QByteArray::number(port));
-    }));
+    ASSERT_TRUE(Listening(server, port, out));
     ScriptedPlayer alice(port, "alice");
     alice.SendLogin();
     ASSERT_TRUE(alice.WaitFor(ServerCommand::SeatInfo));

@@ -21,11 +21,7 @@ struct DealtTable : TableFixture {
         : TableFixture(QStringLiteral("Quenmere"), false, screen) {
         table->Start(LaunchLineFor(server.Port()));
         TickUntil([&] { return server.Frames().size() == 1; });
-        Frame admitted{};
-        admitted[3] = 18;
-        admitted[11] = 25;
-        admitted[15] = 1;
-        server.Send(admitted);
+        server.Send(AdmittedFrame());
         TickUntil([&] { return table->state.LoginOk; });
         table->state.Player[0].Seat = 2;
         table->state.Player[1].Seat = 4;

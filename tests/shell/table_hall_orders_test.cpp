@@ -25,11 +25,7 @@ struct HallTable : TableFixture {
         TickUntil([&] { return server.Frames().size() == 1; });
     }
     void Admit() {
-        Frame reply{};
-        reply[3] = 18;
-        reply[11] = 20;
-        reply[15] = 1;
-        server.Send(reply);
+        server.Send(testing::AdmittedFrame(20));
         TickUntil([&] { return table->state.LoginOk; });
         table->state.Player[0].Seat = 2;
         // The hall hears the login accepted before any order goes out.

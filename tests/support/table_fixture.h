@@ -42,6 +42,15 @@ inline Frame DealFrame() {
     return frame;
 }
 
+// The server's login reply admitting the player, with its turn time.
+inline Frame AdmittedFrame(std::uint8_t turnSeconds = 25) {
+    Frame frame{};
+    frame[3] = 18;
+    frame[11] = turnSeconds;
+    frame[15] = 1;
+    return frame;
+}
+
 struct TableFixture {
     QTemporaryDir dir;
     ManualClock clock;
