@@ -150,7 +150,11 @@ void Table::WireParts() {
     timerKeepAlive_->Tick = [this] { Guarded([&] { KeepAliveTick(state, *connection_); }); };
     frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
     frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
-    frmOtherExit_->Confirmed = [this] { Guarded([&] { exits_->LeaveForHall(); }); };
+    // The notice can be answered while the sequence that showed it still
+    // pauses; the answer is carried out once the pause is over.
+    frmOtherExit_->Confirmed = [this] {
+        pause_->AfterPause([this] { Guarded([&] { exits_->LeaveForHall(); }); });
+    };
     frmExit_->CloseMe = [this] { Input([&] { exits_->Leave(); }); };
     families.HandlePlayerLeft = [&context](const Frame &frame) {
         HandlePlayerLeft(context, frame);

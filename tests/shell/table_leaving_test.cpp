@@ -9,6 +9,7 @@
 #include "shell/dealt_table.h"
 #include "shell/exit_dialog.h"
 #include "shell/other_exit_dialog.h"
+#include "shell/table_dialogs.h"
 
 #include <QLabel>
 #include <QTest>
@@ -93,6 +94,18 @@ TEST(LeaveDialog, TheLeaveWaitsForTheDealOnScreen) {
     WaitUntil([] { return false; }, 50);
     EXPECT_NE(t.server.Frames().back(), BuildLeaveFrame(2));
     EXPECT_EQ(t.table->Winsock1().State(), SocketState::Connected);
+}
+
+TEST(OtherExitNotice, AnAnswerDuringAPauseIsCarriedOutAfterIt) {
+    DealtTable t;
+    t.table->dialogs().ShowOtherExitNotice(u"玩家left退出了游戏！游戏结束！"_qs, false);
+    t.table->pause().Run(2, [] {});
+    Click(t.table->frmOtherExit().imgOK);
+    WaitUntil([] { return false; }, 50);
+    EXPECT_FALSE(t.hall->Heard(0x112, 0xF120)) << "not while the table pauses";
+    t.table->pause().timer.Fire();
+    EXPECT_TRUE(WaitUntil([&] { return t.hall->Heard(0x112, 0xF120); }));
+    EXPECT_NE(t.table->Winsock1().State(), SocketState::Connected);
 }
 
 TEST(TableButtons, EachButtonDoesItsJob) {
