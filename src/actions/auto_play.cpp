@@ -1,5 +1,7 @@
 #include "actions/auto_play.h"
 
+#include "chat/chat.h"
+
 #include "display/dialogs.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
@@ -56,6 +58,7 @@ void HideAway(TableContext &context) {
     if (context.state.AutoPlayInView)
         return;
     context.dialogs.HideSideWindows();
+    context.chat.HideWindows();
     context.form.showMinimized();
     context.hall.MinimizeHall();
 }

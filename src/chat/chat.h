@@ -10,7 +10,7 @@ class Chat {
 public:
     virtual ~Chat() = default;
 
-    // A chat line relayed by the server (command 9).
+    // A chat line relayed by the server (command 19).
     virtual void HandleChat(const Frame &frame) = 0;
     // The history window Talk, in front near the bottom of the table.
     virtual void ShowTalkWindow() = 0;
@@ -18,6 +18,11 @@ public:
     virtual void ToggleTalkWindow() = 0;
     // The send button: the input line goes to the table.
     virtual void SendInputLine() = 0;
+    // A click on the picture of the player at view 1 or 2: the next line goes
+    // to that player only.
+    virtual void AddressPlayer(int view) = 0;
+    // The chat's side windows leave the screen (a click on the table, the boss key).
+    virtual void HideWindows() = 0;
     // The table closed: the history empties and the speech bubbles go.
     virtual void TableClosed() = 0;
 };

@@ -6,6 +6,8 @@ void NoChat::HandleChat(const Frame &) {}
 void NoChat::ShowTalkWindow() {}
 void NoChat::ToggleTalkWindow() {}
 void NoChat::SendInputLine() {}
+void NoChat::AddressPlayer(int) {}
+void NoChat::HideWindows() {}
 void NoChat::TableClosed() {}
 
 } // namespace drovash

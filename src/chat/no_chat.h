@@ -12,6 +12,8 @@ public:
     void ShowTalkWindow() override;
     void ToggleTalkWindow() override;
     void SendInputLine() override;
+    void AddressPlayer(int view) override;
+    void HideWindows() override;
     void TableClosed() override;
 };
 

@@ -2,7 +2,8 @@
 
 #include "actions/countdowns.h"
 #include "chat/chat_button_blink.h"
-#include "chat/no_chat.h"
+#include "chat/chat_lines.h"
+#include "chat/table_chat.h"
 #include "display/hover.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -26,6 +27,7 @@
 #include "sound/silent_sound.h"
 #include "state/clock.h"
 #include "store/hand_record.h"
+#include "store/ini_file.h"
 #include "table/deal.h"
 #include "table/players_leaving.h"
 #include "table/reset.h"
@@ -50,6 +52,17 @@ template <typename Own, typename Part> Part *GivenOrOwn(Part *given, std::unique
         return given;
     own = std::make_unique<Own>();
     return own.get();
+}
+
+// The operator's names at the head of the word filter, from the settings
+// file beside the program; a missing file or key leaves its entry empty.
+QStringList ChatFilterNames(const QString &folder) {
+    classIniFile file;
+    file.SetIniFile(folder, QStringLiteral("chatfilter.ini"));
+    QStringList names;
+    for (int entry = 1; entry <= FilterNameEntries; ++entry)
+        names << file.GetIniKey(QStringLiteral("filter"), QString::number(entry));
+    return names;
 }
 
 } // namespace
@@ -86,7 +99,19 @@ void Table::BuildParts() {
         *mainForm_, state, *pictures_,
         HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
     sound_ = GivenOrOwn<SilentSound>(options_.sound, ownSound_);
-    chat_ = GivenOrOwn<NoChat>(options_.chat, ownChat_);
+    if (options_.chat) {
+        chat_ = options_.chat;
+    } else {
+        const QString folder =
+            options_.phraseFolder.isEmpty() ? ProgramFolder() : options_.phraseFolder;
+        ownChat_ = std::make_unique<TableChat>(
+            state, *connection_, *mainForm_, *pictures_, *clock_,
+            std::span<int, 2>(keys_.AltCPending),
+            TableChatFiles{InFolder(folder, QStringLiteral("chat1.txt")),
+                           InFolder(folder, QStringLiteral("chat2.txt")), ChatFilterNames(folder)},
+            manual);
+        chat_ = ownChat_.get();
+    }
     video_ = std::make_unique<NoVideo>();
     webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,

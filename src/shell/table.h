@@ -51,6 +51,7 @@ struct TableOptions {
     QString hallDir;      // empty: the user's hall socket folder
     QString logFolder;    // empty: the writable program folder
     QString recordFolder; // the hand record's folder; empty: the writable program folder
+    QString phraseFolder; // chat1.txt, chat2.txt and chatfilter.ini; empty: the program folder
     bool singleInstance = true;
     bool manualTimers = false; // timers never run by themselves; the owner fires them
     // Plays every turn for the player from the start, with the window left in
@@ -104,6 +105,7 @@ public:
     ExitDialog &frmExit() { return *frmExit_; }
     TablePause &pause() { return *pause_; }
     TableDialogs &dialogs() { return *dialogs_; }
+    Chat &chat() { return *chat_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);

@@ -4,6 +4,7 @@
 #include "actions/play_commands.h"
 #include "actions/selection.h"
 #include "actions/table_buttons.h"
+#include "chat/chat.h"
 #include "display/dialogs.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -22,6 +23,7 @@ void Table::ConnectControls() {
     connect(form.Pic1, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
         Input([&] {
             context.dialogs.HideSideWindows();
+            context.chat.HideWindows();
             if (button == Qt::RightButton)
                 PlayByRightClick(context);
         });
@@ -47,6 +49,12 @@ void Table::ConnectControls() {
                 [this, &context, i](Qt::MouseButton button) {
                     if (button == Qt::LeftButton)
                         Input([&] { TableButtonClick(context, i); });
+                });
+    for (int v = 1; v < Views; ++v)
+        connect(form.Tou[static_cast<std::size_t>(v)], &PictureBox::clicked, this,
+                [this, &context, v](Qt::MouseButton button) {
+                    if (button == Qt::LeftButton)
+                        Input([&] { context.chat.AddressPlayer(v); });
                 });
     form.KeyDown = [this, &context](int key) { Input([&] { TableKeyDown(context, keys_, key); }); };
 }

@@ -79,6 +79,58 @@ TEST_F(ServerTableTest, ChatIsRelayedWithTheSpeakersSeatAndBubbleFlag) {
     EXPECT_TRUE(alice.WaitFor(19)); // the speaker hears its own line too
 }
 
+TEST_F(ServerTableTest, ALineToOnePlayerIsHeardByTheTwoOfThemOnly) {
+    Open(QuickTable(0));
+    const auto seats = JoinBySeat({"alice", "bob", "carol"});
+    ASSERT_TRUE(seats[0] && seats[1] && seats[2]);
+    ScriptedPlayer &alice = *seats[0];
+    Frame secret = BuildChatFrame(1, 2); // to the player in seat 2
+    WriteGbkText(secret, {16, 200}, QStringLiteral("psst"));
+    alice.Send(secret);
+    Frame open = BuildChatFrame(1, 0);
+    WriteGbkText(open, {16, 200}, QStringLiteral("hello all"));
+    alice.Send(open);
+    const auto chatLines = [](const ScriptedPlayer &p) {
+        int count = 0;
+        for (int i = p.Find(19); i >= 0; i = p.Find(19, static_cast<std::size_t>(i) + 1))
+            ++count;
+        return count;
+    };
+    for (ScriptedPlayer *p : {seats[0], seats[1]})
+        ASSERT_TRUE(testing::WaitUntil([&] { return chatLines(*p) == 2; })) << p->Account();
+    // Carol's first line is the open one: the line before it never reached her.
+    ASSERT_TRUE(seats[2]->WaitFor(19));
+    const Frame &first = seats[2]->Frames()[static_cast<std::size_t>(seats[2]->Find(19))];
+    EXPECT_EQ(ReadMixedText(first, {16, 200}, LastLeadByte::TakeAlone),
+              QStringLiteral("hello all"));
+    const Frame &heard = seats[1]->Frames()[static_cast<std::size_t>(seats[1]->Find(19))];
+    EXPECT_EQ(heard[6], 1);
+    EXPECT_EQ(heard[11], 2);
+    EXPECT_EQ(ReadMixedText(heard, {16, 200}, LastLeadByte::TakeAlone), QStringLiteral("psst"));
+}
+
+TEST_F(ServerTableTest, ComputerPlayersNowAndThenAnswerWithAQuickPhrase) {
+    Open(QuickTable(2));
+    ScriptedPlayer &alice = Join("alice");
+    ASSERT_TRUE(testing::WaitUntil([&] { return alice.Seat() >= 0; }));
+    const int own = 1 << alice.Seat();
+    const auto computerPhrase = [&] {
+        for (int i = alice.Find(19); i >= 0; i = alice.Find(19, static_cast<std::size_t>(i) + 1)) {
+            const Frame &f = alice.Frames()[static_cast<std::size_t>(i)];
+            if (f[5] == 1 && f[6] != own && f[6] != 0)
+                return true;
+        }
+        return false;
+    };
+    for (int line = 0; line < 20 && !computerPhrase(); ++line) {
+        Frame frame = BuildChatFrame(static_cast<std::uint8_t>(own), 0);
+        WriteGbkText(frame, {16, 200}, QStringLiteral("hi"));
+        alice.Send(frame);
+        testing::WaitUntil([&] { return computerPhrase(); }, 200);
+    }
+    EXPECT_TRUE(computerPhrase());
+}
+
 TEST_F(ServerTableTest, JunkFramesNeverUpsetTheTable) {
     Open(QuickTable(2));
     ScriptedPlayer &alice = Join("alice");

@@ -97,6 +97,10 @@ public:
     void ShowTalkWindow() override { events.push_back("ShowTalkWindow"); }
     void ToggleTalkWindow() override { events.push_back("ToggleTalkWindow"); }
     void SendInputLine() override { events.push_back("SendInputLine"); }
+    void AddressPlayer(int view) override {
+        events.push_back("AddressPlayer " + std::to_string(view));
+    }
+    void HideWindows() override { events.push_back("HideChatWindows"); }
     void TableClosed() override { events.push_back("TableClosed"); }
 
     void StartCamera() override { events.push_back("StartCamera"); }

@@ -64,6 +64,7 @@ struct TableFixture {
     std::unique_ptr<Table> table;
     bool autoPlay_ = false;
     QSize screen_;
+    bool ownChat = false; // the table's own chat instead of the recorder
 
     explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere"),
                           bool autoPlay = false, QSize screen = QSize(1280, 1024))
@@ -85,7 +86,9 @@ struct TableFixture {
         options.terminate = [this] { ++terminations; };
         options.autoPlay = autoPlay_;
         options.sound = &roles;
-        options.chat = &roles;
+        if (!ownChat)
+            options.chat = &roles;
+        options.phraseFolder = dir.path();
         auto made = std::make_unique<Table>(options);
         made->dialogs().OpenUrl = [this](const QUrl &url) { opened.push_back(url); };
         return made;

@@ -169,4 +169,12 @@ Frame ChatRelayFrame(const Frame &spoken, std::uint8_t speakerBit, std::uint8_t 
     return frame;
 }
 
+Frame ComputerPhraseFrame(std::uint8_t speakerBit, QStringView line) {
+    constexpr std::size_t kBubbleFlag = 5;
+    Frame frame = Start(ServerCommand::Chat, speakerBit);
+    frame[kBubbleFlag] = 1;
+    WriteGbkText(frame, {FrameAt::Body, 200}, line);
+    return frame;
+}
+
 } // namespace drovash::server

@@ -85,5 +85,7 @@ Frame TableClosedFrame(QStringView notice);
 
 // A chat line as relayed: the text bytes exactly as the speaker sent them.
 Frame ChatRelayFrame(const Frame &spoken, std::uint8_t speakerBit, std::uint8_t addressedBit);
+// A line a computer player says to everybody, shown as a bubble beside it.
+Frame ComputerPhraseFrame(std::uint8_t speakerBit, QStringView line);
 
 } // namespace drovash::server

@@ -35,7 +35,8 @@ bool HasToken(const Frame &frame) {
 } // namespace
 
 TableEngine::TableEngine(const TableOptions &options, TableOutput &output, std::int64_t nowMs)
-    : options_(options), output_(output), rng_(options.seed), nowMs_(nowMs) {
+    : options_(options), output_(output), rng_(options.seed), chatRng_(options.seed + 1),
+      nowMs_(nowMs) {
     const int computers = std::clamp(options_.computerPlayers, 0, kSeats);
     for (int i = 0; i < computers; ++i) {
         const int seat = kSeats - 1 - i; // people take the seats from 0 up
@@ -293,10 +294,44 @@ void TableEngine::FreeSeat(int seat) {
 
 void TableEngine::RelayChat(int seat, const Frame &frame) {
     const std::uint8_t addressed = frame[FrameAt::Value];
-    const bool validTarget =
-        addressed == 0 || ((addressed == 1 || addressed == 2 || addressed == 4) &&
-                           seats_[addressed == 4 ? 2 : addressed - 1].taken);
-    HandEvents::ToAll(ChatRelayFrame(frame, SeatBitOf(seat), validTarget ? addressed : 0));
+    const int target = addressed == 1 ? 0 : addressed == 2 ? 1 : addressed == 4 ? 2 : -1;
+    if (target >= 0 && seats_[static_cast<std::size_t>(target)].taken) {
+        // A line to one player is heard by the two of them only.
+        const Frame relayed = ChatRelayFrame(frame, SeatBitOf(seat), addressed);
+        ToSeat(seat, relayed);
+        if (target != seat)
+            ToSeat(target, relayed);
+        return;
+    }
+    // The line carries its own heading when it goes to everybody; a line to a
+    // seat that is not there goes to everybody without one, as the client sent it.
+    HandEvents::ToAll(ChatRelayFrame(frame, SeatBitOf(seat), 0));
+    if (addressed == 0)
+        MaybeComputerPhrase();
+}
+
+void TableEngine::MaybeComputerPhrase() {
+    static constexpr std::array<const char16_t *, 6> kPhrases{u"大家好，很高兴认识大家！",
+                                                              u"快点吧，等得花儿都谢了！",
+                                                              u"你的牌打得真好！",
+                                                              u"合作愉快！",
+                                                              u"再来一局吧！",
+                                                              u"和你们玩真开心！"};
+    std::vector<int> computers;
+    for (int s = 0; s < kSeats; ++s)
+        if (seats_[static_cast<std::size_t>(s)].taken &&
+            seats_[static_cast<std::size_t>(s)].computer)
+            computers.push_back(s);
+    // Now and then, not after every line: a table that always answers is a machine.
+    if (computers.empty() || std::uniform_int_distribution<int>(0, 2)(chatRng_) != 0)
+        return;
+    const int speaker =
+        computers[std::uniform_int_distribution<std::size_t>(0, computers.size() - 1)(chatRng_)];
+    const QString phrase = QString::fromUtf16(
+        kPhrases[std::uniform_int_distribution<std::size_t>(0, kPhrases.size() - 1)(chatRng_)]);
+    const QString line = seats_[static_cast<std::size_t>(speaker)].profile.nickName +
+                         QString::fromUtf16(u"说道： ") + phrase;
+    HandEvents::ToAll(ComputerPhraseFrame(SeatBitOf(speaker), line));
 }
 
 void TableEngine::Disconnected(ConnectionId connection, std::int64_t nowMs) {

@@ -94,6 +94,8 @@ private:
     void Leave(int seat);
     void FreeSeat(int seat);
     void RelayChat(int seat, const Frame &frame);
+    // A computer player sometimes says a quick phrase, so bubbles show at a practice table.
+    void MaybeComputerPhrase();
 
     void HandBid(int seat, const Frame &frame);
     void HandPlay(int seat, const Frame &frame);
@@ -112,6 +114,8 @@ private:
     TableOptions options_;
     TableOutput &output_;
     std::mt19937_64 rng_;
+    // The computers' chat draws apart, so talking never changes the deals of a seed.
+    std::mt19937_64 chatRng_;
     std::array<Seat, kSeats> seats_;
     std::map<ConnectionId, int> links_; // logged-in connections and their seats
     std::optional<TableHand> hand_;

@@ -163,6 +163,7 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
                SettlementFrame(NoticeFor(seat, done, options_.roomBase, options_.coins, levels)));
     hand_.reset();
     ++handsSettled_;
+    MaybeComputerPhrase();
     output_.Log(DescribeSettlement(handsSettled_, done, accounts, options_.coins));
     computerReadyMs_ = nowMs + options_.thinkMs;
     if (options_.closeAfterHands > 0 && handsSettled_ >= options_.closeAfterHands) {

@@ -1,0 +1,351 @@
+#include "chat/table_chat.h"
+
+#include "chat/chat_lines.h"
+#include "chat/chat_windows.h"
+#include "chat/speech_bubble.h"
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "net/connection.h"
+#include "net/pump_tasks.h"
+#include "net/table_timer.h"
+#include "protocol/outbound_frames.h"
+#include "state/table_state.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace drovash {
+namespace {
+
+constexpr int ChatPauseMs = 800;
+constexpr int HistoryLimit = 100;
+constexpr double TwipsPerPixel = 15;
+constexpr std::int16_t BlinkChanges = 8;
+const char *const TooFast = "（发送消息太快！）";
+
+// A spoken line fades to 210 in steps of 8, holds 2000 and fades by 4.
+constexpr int BubblePeak = 210, BubbleFadeIn = 8, BubbleFadeOut = 4, BubbleShowTime = 2000;
+// Where each view's bubble stands, in twips from the table window's corner.
+constexpr QPointF BubbleAt[3] = {{1500, 8550}, {1050, 2250}, {11400, 2250}};
+
+namespace ChatFrameAt {
+constexpr std::size_t Bubble = 5;
+constexpr std::size_t PhraseList = 9;
+constexpr std::size_t PhraseMark = 13;
+} // namespace ChatFrameAt
+constexpr std::uint8_t SecondListMark = 97;
+
+} // namespace
+
+TableChat::TableChat(TableState &state, Connection &connection, MainForm &form,
+                     PictureCache &pictures, const Clock &clock, std::span<int, 2> altC,
+                     TableChatFiles files, bool manual)
+    : state_(state), connection_(connection), form_(form), pictures_(pictures), clock_(clock),
+      altC_(altC), files_(std::move(files)), filterWords_(ChatFilterWords(files_.filterNames)),
+      manual_(manual), timerChat_(std::make_unique<TableTimer>(ChatPauseMs, manual)) {
+    timerChat_->Tick = [this] {
+        timerChat_->Stop();
+        ChatReady = true;
+    };
+    form_.Chat->installEventFilter(this);
+    connect(form_.Chat, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+    form_.Lbchat->installEventFilter(this);
+    connect(form_.imgword1, &PictureBox::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            TogglePhrases(1);
+    });
+    connect(form_.imgword2, &PictureBox::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            TogglePhrases(2);
+    });
+}
+
+TableChat::~TableChat() = default;
+
+TalkWindow &TableChat::Talk() {
+    if (!talk_) {
+        talk_ = std::make_unique<TalkWindow>(pictures_, form_.window());
+        talk_->KeyDown = [this](int key) { TalkKeyDown(key); };
+    }
+    return *talk_;
+}
+
+HuifuWindow &TableChat::huifu() {
+    if (!huifu_) {
+        huifu_ = std::make_unique<HuifuWindow>(pictures_, form_.window());
+        huifu_->List1->addItems(ReadPhrases(files_.phrase1, 1));
+        huifu_->List2->addItems(ReadPhrases(files_.phrase2, 2));
+        for (int list : {1, 2})
+            connect(list == 1 ? huifu_->List1 : huifu_->List2, &QListWidget::itemDoubleClicked,
+                    this, [this, list](QListWidgetItem *item) { SendPhrase(list, item->text()); });
+    }
+    return *huifu_;
+}
+
+SpeechBubble *TableChat::Bubble(int view) const {
+    return view >= 0 && view < 3 ? bubbles_[static_cast<std::size_t>(view)].get() : nullptr;
+}
+
+void TableChat::HandleChat(const Frame &frame) {
+    QString line = DecodeChatText(frame);
+    const int speakerSeat = frame[FrameAt::Seat] & 15;
+    int speaker = -1;
+    if (speakerSeat != 0) {
+        const int own = state_.Player[0].Seat;
+        speaker = ViewOfSeat(speakerSeat, own);
+        ChatHeading heading;
+        heading.speakerView = speaker;
+        heading.speakerNick = state_.Profile[static_cast<std::size_t>(speaker)].NickName;
+        heading.ownNick = state_.Profile[0].NickName;
+        if (const int addressee = frame[FrameAt::Value]; addressee != 0) {
+            heading.addresseeView = ViewOfSeat(addressee, own);
+            heading.addresseeNick =
+                state_.Profile[static_cast<std::size_t>(heading.addresseeView)].NickName;
+        }
+        line = FilterChat(HeadedLine(heading, line), filterWords_);
+    }
+    if (line.isEmpty())
+        return;
+    for (const QString &part : WrapLines(line, HistoryWidth))
+        Talk().AddLine(part);
+    const QString ticker = line.left(TickerLength);
+    ShowTicker(ticker);
+    if (speaker < 0)
+        return;
+    if (frame[ChatFrameAt::Bubble] == 1) {
+        ShowBubble(speaker, BubblePhrase(ticker));
+        form_.Chat->setFocus();
+    }
+    if (speaker > 0) {
+        state_.BlinkCount = BlinkChanges;
+        state_.TaskOn[Task::ChatBlink] = true;
+        state_.TaskTicks[Task::ChatBlink] = 0;
+    }
+}
+
+void TableChat::ShowTicker(const QString &line) {
+    QListWidget *upper = form_.Sysmsg[0];
+    QListWidget *lower = form_.Sysmsg[1];
+    if (lower->count() == 0) {
+        QListWidget *target = upper->count() == 0 ? upper : lower;
+        target->clear();
+        target->addItem(line);
+        return;
+    }
+    const QString moved = lower->item(0)->text();
+    upper->clear();
+    upper->addItem(moved);
+    lower->clear();
+    lower->addItem(line);
+}
+
+void TableChat::ShowBubble(int view, const QString &phrase) {
+    const auto v = static_cast<std::size_t>(view);
+    const QPixmap &picture = pictures_.Skin(view == 0   ? "speakbox0"
+                                            : view == 1 ? "speakbox1"
+                                                        : "speakbox2");
+    bubbles_[v].reset(); // the last line's bubble goes with its fade
+    bubbles_[v] = std::make_unique<SpeechBubble>(view, picture, QPointF(state_.UnitX, state_.UnitY),
+                                                 clock_, manual_, form_.window());
+    const QPointF at = BubbleAt[v];
+    bubbles_[v]->showMe(TableTwips(at.x(), at.y()), phrase, BubblePeak, BubbleFadeIn, BubbleFadeOut,
+                        BubbleShowTime);
+}
+
+QPoint TableChat::TableTwips(double left, double top) const {
+    const QPoint corner = form_.window()->pos();
+    return corner + QPoint(static_cast<int>(left * state_.UnitX / TwipsPerPixel),
+                           static_cast<int>(top * state_.UnitY / TwipsPerPixel));
+}
+
+bool TableChat::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == form_.Lbchat && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        ToggleTalkWindow();
+        return true;
+    }
+    if (watched != form_.Chat || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    if (talk_ && talk_->Text1->count() > HistoryLimit)
+        talk_->Text1->clear();
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        EnterKey();
+        return true;
+    }
+    if (key == Qt::Key_Backspace && !ChatPrefix.isEmpty()) {
+        textBeforeKey_ = form_.Chat->text();
+        if (ChatPrefix.size() >= form_.Chat->cursorPosition())
+            prefixCut_ = true;
+    }
+    return false;
+}
+
+void TableChat::InputChanged() {
+    if (!prefixCut_)
+        return;
+    // Backspace inside the prefix takes the whole prefix and ends the addressing.
+    prefixCut_ = false;
+    const QString rest = InputWithoutPrefix(textBeforeKey_, ChatPrefix);
+    ChatPrefix.clear();
+    ChatTarget = 0;
+    form_.Chat->setText(rest);
+    form_.Chat->end(false);
+}
+
+void TableChat::EnterKey() {
+    if (state_.IsSpectator)
+        return;
+    if (!ChatReady) {
+        if (!form_.Chat->text().isEmpty()) {
+            Talk().AddLine(QString::fromUtf8(TooFast));
+            prefixCut_ = false;
+            form_.Chat->clear();
+        }
+        return;
+    }
+    ChatReady = false;
+    timerChat_->Start();
+    const QString input = form_.Chat->text();
+    if (const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName)) {
+        ChatText = line->text;
+        Send(static_cast<std::uint8_t>(line->addressee));
+    }
+}
+
+void TableChat::SendInputLine() {
+    const QString input = form_.Chat->text();
+    prefixCut_ = false;
+    form_.Chat->clear();
+    if (const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName)) {
+        ChatText = line->text;
+        Send(static_cast<std::uint8_t>(line->addressee));
+    } else {
+        // The box no longer shows the prefix, so the addressing ends with it.
+        ChatPrefix.clear();
+        ChatTarget = 0;
+    }
+}
+
+void TableChat::Send(std::uint8_t addressee) {
+    ChatPrefix.clear();
+    prefixCut_ = false;
+    form_.Chat->clear();
+    connection_.SendCommand(BuildChatFrame(state_.Player[0].Seat, addressee), ChatText);
+}
+
+void TableChat::AddressPlayer(int view) {
+    if (!state_.LoginOk || view <= 0 || view >= Views)
+        return;
+    const QString &nick = state_.Profile[static_cast<std::size_t>(view)].NickName;
+    if (nick.isEmpty())
+        return;
+    const QString prefix = AddressPrefix(nick);
+    ChatTarget = state_.Player[static_cast<std::size_t>(view)].Seat;
+    const QString text = ReaddressedInput(form_.Chat->text(), ChatPrefix, prefix);
+    ChatPrefix = prefix;
+    prefixCut_ = false;
+    form_.Chat->setText(text);
+    form_.Chat->end(false);
+    form_.Chat->setFocus();
+}
+
+void TableChat::SendPhrase(int list, const QString &phrase) {
+    const OutgoingLine line = PhraseToSend(form_.Chat->text(), ChatPrefix, ChatTarget,
+                                           state_.Profile[0].NickName, phrase);
+    Frame frame = BuildChatFrame(state_.Player[0].Seat, static_cast<std::uint8_t>(line.addressee));
+    frame[ChatFrameAt::Bubble] = 1;
+    if (list == 2) {
+        frame[ChatFrameAt::PhraseList] = 1;
+        frame[ChatFrameAt::PhraseMark] = SecondListMark;
+        prefixCut_ = false;
+        form_.Chat->clear();
+        ChatPrefix.clear();
+    }
+    ChatText = line.text;
+    connection_.SendCommand(frame, ChatText);
+    huifu().hide();
+}
+
+void TableChat::TalkKeyDown(int key) {
+    if (key == Qt::Key_Alt) {
+        altC_[0] = 1;
+    } else {
+        altC_[1] = key == Qt::Key_C ? 1 : 0;
+        if (key != Qt::Key_C)
+            altC_[0] = 0;
+    }
+    if (altC_[0] == 1 && altC_[1] == 1) {
+        altC_[0] = altC_[1] = 0;
+        Talk().hide();
+    }
+}
+
+void TableChat::ShowTalkWindow() {
+    const QRect table = form_.window()->geometry();
+    Talk().move(table.left() + static_cast<int>(0.3 * table.width()),
+                table.top() + static_cast<int>(0.66 * table.height()));
+    Talk().show();
+    Talk().raise();
+}
+
+void TableChat::ToggleTalkWindow() {
+    if (huifu_)
+        huifu_->hide();
+    if (Talk().isVisible())
+        return Talk().hide();
+    if (state_.UnitY < 1) {
+        Talk().move(static_cast<int>(2650 / TwipsPerPixel), static_cast<int>(5400 / TwipsPerPixel));
+        Talk().show();
+        Talk().raise();
+        return;
+    }
+    ShowTalkWindow();
+}
+
+void TableChat::TogglePhrases(int list) {
+    if (talk_)
+        talk_->hide();
+    HuifuWindow &window = huifu();
+    if (window.isVisible()) {
+        if (window.ShownList() == list)
+            window.hide();
+        else
+            window.ShowList(list);
+        return;
+    }
+    const QRect table = form_.window()->geometry();
+    if (state_.UnitX >= 1) {
+        window.move(table.left() + static_cast<int>(0.30 * table.width()),
+                    table.top() + static_cast<int>(0.66 * table.height()));
+    } else {
+        const QPoint surface = form_.Pic1->pos();
+        window.move(table.left() + surface.x() + static_cast<int>(0.22 * table.width()),
+                    table.top() + surface.y() + static_cast<int>(0.60 * table.height()));
+    }
+    window.ShowList(list);
+    window.show();
+    window.raise();
+}
+
+void TableChat::HideWindows() {
+    if (talk_)
+        talk_->hide();
+    if (huifu_)
+        huifu_->hide();
+}
+
+void TableChat::TableClosed() {
+    if (talk_)
+        talk_->Text1->clear();
+    HideWindows();
+    for (auto &bubble : bubbles_)
+        bubble.reset();
+    ChatPrefix.clear();
+    ChatTarget = 0;
+}
+
+} // namespace drovash
