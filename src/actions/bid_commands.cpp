@@ -6,6 +6,8 @@
 #include "display/turn_clock.h"
 #include "net/connection.h"
 #include "protocol/outbound_frames.h"
+#include "sound/sound.h"
+#include "sound/sound_files.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
@@ -52,7 +54,7 @@ void BidClick(TableContext &context, int button) {
         PlayVoice(context,
                   VoiceFileName(SeatIndex(state.Player[0].Seat) + 1, state.Profile[0].Male,
                                 BidButtons[button].voiceTag, take),
-                  0);
+                  SoundChannel::Local);
     context.connection.SendCommand(frame);
     for (PictureBox *bid : context.form.btnJiaofen) {
         bid->hide();

@@ -125,8 +125,8 @@ void StepCountdown(TableContext &context, int slot, double &mark, bool warnAloud
         return expired(context);
     --state.Countdown;
     const bool warning = state.Countdown < WarningBelow;
-    if (warning && warnAloud && state.VoiceOn)
-        PlayEffect(context, QStringLiteral("tishi.wav"));
+    if (warning && warnAloud)
+        PlayCountdownWarning(context);
     context.turnClock.Paint(state.Countdown, warning);
 }
 

@@ -14,6 +14,8 @@
 #include "rules/card.h"
 #include "rules/classify.h"
 #include "rules/hints.h"
+#include "sound/sound.h"
+#include "sound/sound_files.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/table_context.h"
@@ -179,7 +181,8 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         frame[102] = LastCardsVoice;
         frame[103] = static_cast<std::uint8_t>(take);
         PlayVoice(context,
-                  VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take), 4);
+                  VoiceFileName(SeatIndex(local.Seat) + 1, state.Profile[0].Male, "06", take),
+                  SoundChannel::LastCards);
     }
     if (state.MyPlayTurn) {
         context.connection.SendCommand(frame);

@@ -24,7 +24,8 @@
 #include "shell/program_folder.h"
 #include "shell/table_dialogs.h"
 #include "shell/table_hall.h"
-#include "sound/silent_sound.h"
+#include "sound/mixer_sound.h"
+#include "sound/vos_set.h"
 #include "state/clock.h"
 #include "store/hand_record.h"
 #include "store/ini_file.h"
@@ -39,6 +40,7 @@
 #include "video/no_video.h"
 #include "web/no_web_panes.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
@@ -98,7 +100,18 @@ void Table::BuildParts() {
     panels_ = std::make_unique<SidePanels>(
         *mainForm_, state, *pictures_,
         HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
-    sound_ = GivenOrOwn<SilentSound>(options_.sound, ownSound_);
+    if (options_.sound) {
+        sound_ = options_.sound;
+    } else {
+        auto mixer = std::make_unique<MixerSound>(
+            MixerSound::Folders{InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\music\\")),
+                                InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\pk\\")),
+                                InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\zop\\"))},
+            state.VoiceOn);
+        mixer_ = mixer.get();
+        sound_ = mixer_;
+        ownSound_ = std::move(mixer);
+    }
     if (options_.chat) {
         chat_ = options_.chat;
     } else {
@@ -201,6 +214,27 @@ void Table::WireParts() {
         GameLog.Close();
     };
     frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
+    if (mixer_)
+        mixer_->ToggleSettings = [this] { ToggleVosSet(); };
+    dialogs_->HideMoreSideWindows = [this] {
+        if (vosSet_)
+            vosSet_->hide();
+    };
+    mainForm_->installEventFilter(this);
+}
+
+void Table::ToggleVosSet() {
+    if (!vosSet_)
+        vosSet_ = std::make_unique<VosSet>(state, *sound_, *mainForm_, *pictures_, ids_);
+    vosSet_->Toggle();
+}
+
+bool Table::eventFilter(QObject *watched, QEvent *event) {
+    // A minimised table falls silent, but for the effect just started.
+    if (watched == mainForm_.get() && event->type() == QEvent::WindowStateChange &&
+        mainForm_->isMinimized())
+        Guarded([&] { sound_->StopEffects(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void Table::Tick() {

@@ -40,11 +40,13 @@ class MainForm;
 class OtherExitDialog;
 class PictureCache;
 class SidePanels;
+class MixerSound;
 class Sound;
 class TableDialogs;
 class TableHall;
 class TurnClock;
 class Video;
+class VosSet;
 class WebPanes;
 
 struct TableOptions {
@@ -147,6 +149,8 @@ private:
     void GiveUpReconnecting();
     void ConnectControls();
     void ConnectAgainForHall();
+    void ToggleVosSet();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TableOptions options_;
     std::unique_ptr<const Clock> ownClock_;
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<SidePanels> panels_;
     std::unique_ptr<Sound> ownSound_;
     Sound *sound_ = nullptr;
+    MixerSound *mixer_ = nullptr; // the table's own sound, when none was given
     std::unique_ptr<Chat> ownChat_;
     Chat *chat_ = nullptr;
     std::unique_ptr<Video> video_;
@@ -183,6 +188,7 @@ private:
     std::unique_ptr<TableTimer> timerProxyWait_;
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
     KeyState keys_;

@@ -107,6 +107,8 @@ void TableDialogs::HideSideWindows() {
     panels_.score().hide();
     panels_.hero().hide();
     panels_.information().hide();
+    if (HideMoreSideWindows)
+        HideMoreSideWindows();
 }
 
 } // namespace drovash

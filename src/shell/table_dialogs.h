@@ -41,6 +41,8 @@ public:
 
     // Opens an address outside the program; empty: the desktop's browser.
     std::function<void(const QUrl &)> OpenUrl;
+    // The side windows of other parts that go with the table's own.
+    std::function<void()> HideMoreSideWindows;
     void HideSideWindows() override;
 
     // Runs a choice made in the chooser; the table guards it like any event.

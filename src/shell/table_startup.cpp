@@ -9,6 +9,7 @@
 #include "shell/program_folder.h"
 #include "shell/table.h"
 #include "shell/table_hall.h"
+#include "sound/mixer_sound.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -82,6 +83,8 @@ void Table::RunStartup(const QString &launchLine) {
     state = TableState{};
     state.UnitX = unitX;
     state.UnitY = unitY;
+    if (mixer_)
+        mixer_->StartMusic();
     LayOutFirst();
 
     if (launchLine.trimmed().isEmpty()) {

@@ -2,6 +2,7 @@
 
 namespace drovash {
 
+void SilentSound::PlayMusic(const QString &, bool) {}
 void SilentSound::PlayEffect(const QString &, int) {}
 void SilentSound::PlayVoice(const QString &, int) {}
 void SilentSound::StopMusic() {}

@@ -1,6 +1,5 @@
 #pragma once
-// The table's sound until a sound device is driven: every call is heard by
-// nobody. Swapped for the real mixer when it exists.
+// A sound heard by nobody, for a table that must not touch the audio device.
 
 #include "sound/sound.h"
 
@@ -8,6 +7,7 @@ namespace drovash {
 
 class SilentSound final : public Sound {
 public:
+    void PlayMusic(const QString &file, bool loop) override;
     void PlayEffect(const QString &file, int channel) override;
     void PlayVoice(const QString &file, int channel) override;
     void StopMusic() override;

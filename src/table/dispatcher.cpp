@@ -9,11 +9,11 @@
 #include "net/pump.h"
 #include "net/table_timer.h"
 #include "protocol/frame_log.h"
-#include "sound/sound.h"
 #include "state/table_state.h"
 #include "table/exits.h"
 #include "table/login_replies.h"
 #include "table/reset.h"
+#include "table/table_sounds.h"
 
 #include <exception>
 
@@ -89,7 +89,7 @@ void Dispatcher::Deal(const Frame &frame) {
         ClearTable(context_);
     }
     context_.TimerKeepAlive.Stop();
-    context_.sound.StopMusic();
+    StopMusicForDeal(context_);
     state.TaskOn[Task::PlayCountdown] = false;
     state.TaskOn[Task::BidCountdown] = false;
     state.TaskTicks[Task::BidCountdown] = 0;

@@ -29,7 +29,6 @@ namespace {
 constexpr std::int32_t ResultPictureTicks = 80; // about 4 seconds
 
 constexpr int StartSeconds = 15;
-constexpr int SettledMusicVolume = 3000;
 constexpr int LandlordWonPicture = 0; // ResultPicId entries
 constexpr int LandlordLostPicture = 2;
 
@@ -142,11 +141,8 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
     form.ShowSystemLine(1, QStringLiteral("游戏将在15秒内开始"));
     if (!state.IsSpectator)
         ArmStartCountdown(context);
-    if (state.SoundOn) {
-        PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
-                                                    : QStringLiteral("sys150.wav"));
-        context.sound.SetMusicVolume(SettledMusicVolume);
-    }
+    PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
+                                                : QStringLiteral("sys150.wav"));
     RecordHand(panels, score, state.HandNo);
 }
 

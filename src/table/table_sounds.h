@@ -1,6 +1,7 @@
 #pragma once
 // The table's sounds as the handlers and actions play them: each kind only
-// while the player has it switched on.
+// while the player has it switched on, and each followed by the music at full
+// volume.
 
 #include <QString>
 
@@ -12,5 +13,9 @@ struct TableContext;
 void PlayEffect(TableContext &context, const QString &file);
 // A spoken voice on an effect channel, when voices are on.
 void PlayVoice(TableContext &context, const QString &file, int channel);
+// The countdown's warning replaces the music, when voices are on.
+void PlayCountdownWarning(TableContext &context);
+// A deal silences the music, when voices are on.
+void StopMusicForDeal(TableContext &context);
 
 } // namespace drovash

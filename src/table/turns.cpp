@@ -9,6 +9,7 @@
 #include "protocol/bidding_frame.h"
 #include "protocol/play_frame.h"
 #include "rules/hand_order.h"
+#include "sound/sound_files.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/played_cards.h"
@@ -148,16 +149,6 @@ void LocalTurn(TableContext &context, const PlayFields &played) {
 }
 
 } // namespace
-
-QString VoiceFileName(int seatIndex, int male, const char *kind, int take) {
-    return QStringLiteral("v3zop%1%2%3%4%5%6.wav")
-        .arg(seatIndex)
-        .arg(0)
-        .arg(male)
-        .arg(QLatin1StringView(kind))
-        .arg(0)
-        .arg(take);
-}
 
 void HandleBidding(TableContext &context, const Frame &frame) {
     TableState &state = context.state;

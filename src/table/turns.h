@@ -13,7 +13,4 @@ struct TableContext;
 void HandleBidding(TableContext &context, const Frame &frame);
 void HandlePlayFrame(TableContext &context, const Frame &frame);
 
-// The voice file of a player: "v3zop" + seat + "0" + male + kind + "0" + take + ".wav".
-QString VoiceFileName(int seatIndex, int male, const char *kind, int take);
-
 } // namespace drovash

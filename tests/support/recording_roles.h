@@ -84,6 +84,10 @@ public:
     void ToggleHistoryBoard() override { events.push_back("ToggleHistoryBoard"); }
     void OpenInBrowser(const QString &address) override { opened << address; }
 
+    // Music as its file name, with "~loop" when it loops.
+    void PlayMusic(const QString &file, bool loop) override {
+        sounds << file + (loop ? QStringLiteral("~loop") : QString());
+    }
     void PlayEffect(const QString &file, int) override { sounds << file; }
     void PlayVoice(const QString &file, int channel) override {
         sounds << QStringLiteral("%1@%2").arg(file).arg(channel);

@@ -64,11 +64,13 @@ struct TableFixture {
     std::unique_ptr<Table> table;
     bool autoPlay_ = false;
     QSize screen_;
-    bool ownChat = false; // the table's own chat instead of the recorder
+    bool ownChat = false;   // the table's own chat instead of the recorder
+    bool ownSound_ = false; // the table's own mixer instead of the recorder
 
     explicit TableFixture(const QString &hallTitle = QStringLiteral("Quenmere"),
-                          bool autoPlay = false, QSize screen = QSize(1280, 1024))
-        : autoPlay_(autoPlay), screen_(screen) {
+                          bool autoPlay = false, QSize screen = QSize(1280, 1024),
+                          bool ownSound = false)
+        : autoPlay_(autoPlay), screen_(screen), ownSound_(ownSound) {
         hall = std::make_unique<FakeHall>(dir.path(), hallTitle);
         table = MakeTable();
     }
@@ -85,7 +87,7 @@ struct TableFixture {
         options.showMessage = [this](const QString &text) { messages << text; };
         options.terminate = [this] { ++terminations; };
         options.autoPlay = autoPlay_;
-        options.sound = &roles;
+        options.sound = ownSound_ ? nullptr : &roles;
         if (!ownChat)
             options.chat = &roles;
         options.phraseFolder = dir.path();

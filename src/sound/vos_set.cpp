@@ -1,0 +1,182 @@
+#include "sound/vos_set.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/picture_ids.h"
+#include "sound/sound.h"
+#include "sound/sound_files.h"
+#include "state/table_state.h"
+
+#include <cmath>
+
+namespace drovash {
+namespace {
+
+constexpr double TwipsPerPixel = 15.0;
+constexpr QSize FullSize{3300, 4950};  // twips, times the units
+constexpr QSize SmallSize{4200, 6300}; // the small screen's window is drawn larger
+constexpr QSize ItemSize{91, 35};
+constexpr QSize ButtonSize{65, 30};
+constexpr int ItemLeft = 16;
+constexpr int ItemTop = 40;
+constexpr int ItemStep = 56;
+constexpr int ButtonTop = 264;
+constexpr int ConfirmLeft = 28;
+
+// The pictures of DialogPicId: the captions name what a click will do.
+constexpr int ConfirmFace = 0;
+constexpr int CancelFace = 2;
+constexpr int SwitchOffFace = 4;
+constexpr int SwitchOnFace = 5;
+constexpr int BlueClothFace = 6;
+constexpr int GreenClothFace = 7;
+
+int Pixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+QSize WindowSize(const TableState &state) {
+    const QSize twips = state.UnitY < 1 ? SmallSize : FullSize;
+    return {Pixels(twips.width() * static_cast<double>(state.UnitX)),
+            Pixels(twips.height() * static_cast<double>(state.UnitY))};
+}
+
+} // namespace
+
+VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pictures,
+               const PictureIds &ids)
+    : SkinWindow(QStringLiteral("VosSet"), pictures.Skin("vosset"), QSize(220, 330), &form),
+      state_(state), sound_(sound), form_(form), pictures_(pictures), ids_(ids) {
+    setWindowTitle(QStringLiteral("音效设置"));
+    const char *captions[Items] = {"vosset_item0", "vosset_item1", "vosset_item2", "vosset_item3"};
+    for (int i = 0; i < Items; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        Image1[at] = new PictureBox(QStringLiteral("Image1(%1)").arg(i), this);
+        Image1[at]->setGeometry(QRect({ItemLeft, ItemTop + ItemStep * i}, ItemSize));
+        Image1[at]->SetPicture(pictures.Skin(captions[i]));
+        Command2[at] = new PictureBox(QStringLiteral("Command2(%1)").arg(i), this);
+        Command2[at]->setGeometry(
+            QRect({ItemLeft + ItemSize.width() + 20, Image1[at]->y() + 3}, ButtonSize));
+        QObject::connect(Command2[at], &PictureBox::clicked, this,
+                         [this, i](Qt::MouseButton button) {
+                             if (button == Qt::LeftButton)
+                                 Switch(i);
+                         });
+    }
+    const int cancelLeft = ConfirmLeft + static_cast<int>(std::lround(1.4 * ButtonSize.width()));
+    const int lefts[2] = {ConfirmLeft, cancelLeft};
+    const int faces[2] = {ConfirmFace, CancelFace};
+    for (std::size_t b = 0; b < 2; ++b) {
+        Command1[b] = new PictureBox(QStringLiteral("Command1(%1)").arg(b), this);
+        Command1[b]->setGeometry(QRect({lefts[b], ButtonTop}, ButtonSize));
+        Command1[b]->SetPicture(pictures.Picture(PictureAt(ids.DialogPicId, faces[b])));
+    }
+    QObject::connect(Command1[0], &PictureBox::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            hide();
+    });
+    QObject::connect(Command1[1], &PictureBox::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Cancel();
+    });
+    for (PictureBox *box : Image1)
+        box->show();
+    for (PictureBox *box : Command2)
+        box->show();
+    for (PictureBox *box : Command1)
+        box->show();
+    Load();
+}
+
+void VosSet::Load() {
+    setFixedSize(WindowSize(state_));
+    Pending = {};
+    for (int i = Music; i <= Voices; ++i)
+        ShowSwitch(i);
+    // The cloth's first caption follows the player's profile, as the table
+    // always showed it.
+    Command2[Cloth]->SetPicture(pictures_.Picture(PictureAt(
+        ids_.DialogPicId, state_.Profile[0].Tag1 == u"00" ? BlueClothFace : GreenClothFace)));
+}
+
+void VosSet::ShowSwitch(int item) {
+    int face = 0;
+    switch (item) {
+    case Music:
+        face = state_.MusicOn ? SwitchOffFace : SwitchOnFace;
+        break;
+    case Effects:
+        face = state_.SoundOn ? SwitchOffFace : SwitchOnFace;
+        break;
+    case Voices:
+        face = state_.VoiceOn ? SwitchOffFace : SwitchOnFace;
+        break;
+    default:
+        face = AltBackground ? GreenClothFace : BlueClothFace;
+        break;
+    }
+    Command2[static_cast<std::size_t>(item)]->SetPicture(
+        pictures_.Picture(PictureAt(ids_.DialogPicId, face)));
+}
+
+void VosSet::Switch(int item) {
+    const auto at = static_cast<std::size_t>(item);
+    switch (item) {
+    case Music:
+        state_.MusicOn = !state_.MusicOn;
+        if (state_.MusicOn) {
+            sound_.PlayMusic(QLatin1StringView(BackgroundMusic), true);
+            sound_.SetMusicVolume(FullMusicVolume);
+        } else {
+            sound_.StopMusic();
+        }
+        break;
+    case Effects:
+        state_.SoundOn = !state_.SoundOn;
+        break;
+    case Voices:
+        state_.VoiceOn = !state_.VoiceOn;
+        break;
+    default:
+        // Only the full-size table has a second cloth.
+        if (state_.UnitX != 1.0f)
+            return;
+        AltBackground = !AltBackground;
+        form_.Pic1->SetPicture(pictures_.Skin(AltBackground ? "table_blue" : "table_green"));
+        form_.Pic1->lower();
+        break;
+    }
+    Pending[at] = !Pending[at];
+    ShowSwitch(item);
+}
+
+void VosSet::Cancel() {
+    hide();
+    for (int i = 0; i < Items; ++i)
+        if (Pending[static_cast<std::size_t>(i)])
+            Switch(i);
+}
+
+QPoint VosSet::Place(const QRect &table) const {
+    if (state_.UnitY < 1)
+        return {table.width() - static_cast<int>(std::lround(1.1 * width())),
+                table.height() - static_cast<int>(std::lround(1.27 * height()))};
+    return {table.x() + table.width() - width() - Pixels(300),
+            table.y() + table.height() - height() - Pixels(1900)};
+}
+
+void VosSet::Toggle() {
+    if (isVisible())
+        return hide();
+    // What was confirmed before is no longer undone, and a switch turned by
+    // the table since (voices off on a device error) shows as it is.
+    Pending = {};
+    for (int i = Music; i <= Voices; ++i)
+        ShowSwitch(i);
+    move(Place(form_.frameGeometry()));
+    show();
+    raise();
+}
+
+} // namespace drovash

@@ -1,0 +1,66 @@
+// A whole table with its own mixer: it starts with or without a sound
+// device, and the settings button opens the sound settings beside it.
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "sound/vos_set.h"
+#include "state/table_state.h"
+#include "support/table_fixture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace drovash::testing {
+namespace {
+
+// SDL's audio driver for one test, put back after it.
+struct AudioDriver {
+    QByteArray before = qgetenv("SDL_AUDIODRIVER");
+    explicit AudioDriver(const char *name) { qputenv("SDL_AUDIODRIVER", name); }
+    ~AudioDriver() {
+        if (before.isEmpty())
+            qunsetenv("SDL_AUDIODRIVER");
+        else
+            qputenv("SDL_AUDIODRIVER", before);
+    }
+};
+
+struct SoundingTable : TableFixture {
+    SoundingTable() : TableFixture(QStringLiteral("Quenmere"), false, QSize(1280, 1024), true) {
+        table->Start(LaunchLineFor(server.Port()));
+        TickUntil([&] { return server.Frames().size() == 1; });
+        server.Send(AdmittedFrame());
+        TickUntil([&] { return table->state.LoginOk; });
+        table->mainForm().show();
+    }
+};
+
+TEST(TableSound, TheSettingsButtonOpensAndClosesTheSettingsBesideTheTable) {
+    AudioDriver driver("dummy");
+    SoundingTable t;
+    EXPECT_TRUE(t.table->state.VoiceOn) << "the dummy device works";
+    MainForm &form = t.table->mainForm();
+    PictureBox *settings = form.AnNiu[TableButton::Settings];
+    settings->show();
+    QTest::mouseClick(settings, Qt::LeftButton);
+    auto *window = dynamic_cast<VosSet *>(form.findChild<QWidget *>(QStringLiteral("VosSet")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), window->Place(form.frameGeometry()));
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST(TableSound, WithoutADeviceTheTableStartsAndStaysSilent) {
+    AudioDriver driver("no-such-device");
+    {
+        SoundingTable t;
+        EXPECT_TRUE(t.table->state.LoginOk);
+        EXPECT_FALSE(t.table->state.VoiceOn);
+        EXPECT_TRUE(t.table->state.SoundOn) << "effects are still attempted";
+    }
+}
+
+} // namespace
+} // namespace drovash::testing

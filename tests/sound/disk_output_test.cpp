@@ -1,0 +1,158 @@
+// The mixed output itself, written by SDL's disk audio driver: what a table
+// plays is heard, and what the player switched off is not.
+
+#include "../table/table_fixture.h"
+#include "sound/mixer_sound.h"
+#include "support/wait.h"
+#include "table/deal.h"
+#include "table/turns.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace drovash {
+namespace {
+
+const QString Common = QStringLiteral(DROVASH_COMMON_DIR);
+constexpr qint64 BytesPerSecond = 44100 * 2 * 2; // the device's 16-bit stereo
+
+// The disk driver in a folder of its own for one test; it writes far faster
+// than real time, so a second of sound takes a few milliseconds to appear.
+struct DiskOutput {
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("output.raw"));
+    QByteArray driverBefore = qgetenv("SDL_AUDIODRIVER");
+
+    DiskOutput() {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", file.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "1");
+    }
+    ~DiskOutput() {
+        if (driverBefore.isEmpty())
+            qunsetenv("SDL_AUDIODRIVER");
+        else
+            qputenv("SDL_AUDIODRIVER", driverBefore);
+    }
+
+    qint64 Written() const { return QFileInfo(file).size(); }
+    // Waits until the device has mixed `seconds` more of output; returns
+    // where that stretch starts.
+    qint64 Mix(double seconds) const {
+        const qint64 from = Written();
+        const auto until = from + static_cast<qint64>(seconds * BytesPerSecond);
+        EXPECT_TRUE(testing::WaitUntil([&] { return Written() >= until; }, 20000));
+        return from;
+    }
+    // The 16-bit samples written so far.
+    std::vector<std::int16_t> Samples() const {
+        QFile raw(file);
+        EXPECT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+        return samples;
+    }
+};
+
+// Samples whose level stands clear of silence, between two byte offsets.
+std::vector<qint64> Loud(const std::vector<std::int16_t> &samples, qint64 from, qint64 to) {
+    std::vector<qint64> loud;
+    const auto end = std::min<qint64>(to / 2, static_cast<qint64>(samples.size()));
+    for (qint64 i = from / 2; i < end; ++i)
+        if (std::abs(samples[static_cast<std::size_t>(i)]) > 200)
+            loud.push_back(i);
+    return loud;
+}
+
+Frame DealFrame() {
+    Frame frame{};
+    frame[3] = 1;
+    for (std::uint32_t k = 0; k < 16; ++k) {
+        const std::uint32_t code = ((k + 1) << 24) | ((4 + k % 8) << 8) | (k < 8 ? 1u : 2u);
+        for (std::size_t b = 0; b < 4; ++b)
+            frame[16 + 4 * k + b] = static_cast<std::uint8_t>(code >> (8 * b));
+    }
+    return frame;
+}
+
+// The player on the left (seat bit 4), a woman, bids 10 with take 1.
+Frame LeftBidsTen() {
+    Frame frame{};
+    frame[3] = 4;
+    frame[6] = 4;
+    frame[11] = 10;
+    frame[117] = 1;
+    return frame;
+}
+
+// A table's handlers over a real window whose sound is the mixer on the disk
+// driver.
+struct SoundingTable {
+    DiskOutput output;
+    HandlerFixture f;
+    MixerSound mixer{{Common + "/music", Common + "/pk", Common + "/zop"}, f.state.VoiceOn};
+    TableContext context{f.state,     f.connection, f.form,       f.pictures,  f.ids,   f.clock,
+                         f.turnClock, f.pump,       f.trmMovePai, f.keepAlive, f.pause, f.roles,
+                         f.roles,     f.roles,      mixer,        f.roles,     f.roles, f.roles};
+    DealAnimation deal{context};
+
+    SoundingTable() {
+        f.LayOut();
+        f.state.Player[0].Seat = 2;
+        f.state.Player[1].Seat = 4;
+        f.state.Player[2].Seat = 1;
+        f.state.LoginOk = true;
+        mixer.InitSound();
+        EXPECT_TRUE(mixer.DeviceOpen());
+    }
+};
+
+TEST(DiskOutput, ADealIsHeard) {
+    SoundingTable t;
+    const qint64 from = t.output.Written();
+    t.deal.Start(DealFrame(), [] {});
+    t.output.Mix(1.0);
+    EXPECT_GT(Loud(t.output.Samples(), from, t.output.Written()).size(), 1000u);
+}
+
+TEST(DiskOutput, WithEffectsOffTheDealIsSilentButABidVoiceSounds) {
+    SoundingTable t;
+    t.f.state.SoundOn = false;
+    const qint64 dealt = t.output.Written();
+    t.deal.Start(DealFrame(), [] {});
+    const qint64 bid = t.output.Mix(0.5) + static_cast<qint64>(0.5 * BytesPerSecond);
+    EXPECT_TRUE(Loud(t.output.Samples(), dealt, bid).empty()) << "the deal made no sound";
+    HandleBidding(t.context, LeftBidsTen());
+    EXPECT_TRUE(t.mixer.PlayingOn(1).endsWith(u"v3zop3000301.wav"_qs))
+        << t.mixer.PlayingOn(1).toStdString();
+    t.output.Mix(1.0);
+    EXPECT_GT(Loud(t.output.Samples(), bid, t.output.Written()).size(), 1000u)
+        << "the bid voice on channel 1";
+}
+
+TEST(DiskOutput, TwoEffectsInARowLeaveOnlyTheSecond) {
+    DiskOutput output;
+    bool voiceOn = true;
+    MixerSound sound({Common + "/music", Common + "/pk", Common + "/zop"}, voiceOn);
+    sound.InitSound();
+    ASSERT_TRUE(sound.DeviceOpen());
+    const qint64 from = output.Written();
+    sound.PlayEffect(u"sys121.wav"_qs, 5); // about 1.6 s
+    sound.PlayEffect(u"sys020.wav"_qs, 5); // about 0.12 s
+    output.Mix(2.5);
+    const std::vector<qint64> loud = Loud(output.Samples(), from, output.Written());
+    ASSERT_FALSE(loud.empty());
+    const double heard = static_cast<double>(loud.back() - loud.front()) * 2 / BytesPerSecond;
+    EXPECT_LT(heard, 0.4) << "the long sound was cut off by the click";
+}
+
+} // namespace
+} // namespace drovash
