@@ -5,6 +5,7 @@
 #include "display/picture_box.h"
 #include "sound/vos_set.h"
 #include "state/table_state.h"
+#include "support/audio_driver.h"
 #include "support/table_fixture.h"
 
 #include <QTest>
@@ -13,18 +14,6 @@
 
 namespace drovash::testing {
 namespace {
-
-// SDL's audio driver for one test, put back after it.
-struct AudioDriver {
-    QByteArray before = qgetenv("SDL_AUDIODRIVER");
-    explicit AudioDriver(const char *name) { qputenv("SDL_AUDIODRIVER", name); }
-    ~AudioDriver() {
-        if (before.isEmpty())
-            qunsetenv("SDL_AUDIODRIVER");
-        else
-            qputenv("SDL_AUDIODRIVER", before);
-    }
-};
 
 struct SoundingTable : TableFixture {
     SoundingTable() : TableFixture(QStringLiteral("Quenmere"), false, QSize(1280, 1024), true) {

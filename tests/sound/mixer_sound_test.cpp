@@ -3,6 +3,7 @@
 
 #include "sound/mixer_sound.h"
 #include "sound/sound_files.h"
+#include "support/audio_driver.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,23 +14,13 @@
 namespace drovash {
 namespace {
 
+using testing::AudioDriver;
+
 const QString Common = QStringLiteral(DROVASH_COMMON_DIR);
 
 MixerSound::Folders ShippedFolders() {
     return {Common + "/music", Common + "/pk", Common + "/zop"};
 }
-
-// SDL's audio driver for one test, put back after it.
-struct AudioDriver {
-    QByteArray before = qgetenv("SDL_AUDIODRIVER");
-    explicit AudioDriver(const char *name) { qputenv("SDL_AUDIODRIVER", name); }
-    ~AudioDriver() {
-        if (before.isEmpty())
-            qunsetenv("SDL_AUDIODRIVER");
-        else
-            qputenv("SDL_AUDIODRIVER", before);
-    }
-};
 
 // A module over the shipped sounds with its device open on the dummy driver.
 struct OpenMixer {
