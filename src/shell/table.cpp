@@ -267,6 +267,10 @@ void Table::Reconnect() {
     state.LoginFrame[FrameAt::Command] = Command::ReconnectLogin;
     state.LoginFrame[FrameAt::SessionTag] = state.SessionTag[0];
     state.LoginFrame[FrameAt::SessionTag + 1] = state.SessionTag[1];
+    ConnectAfresh();
+}
+
+void Table::ConnectAfresh() {
     state.GameStream = true;
     socket_->Close();
     connection_->rings.DropReceived();

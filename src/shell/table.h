@@ -149,6 +149,8 @@ private:
     void GiveUpReconnecting();
     void ConnectControls();
     void ConnectAgainForHall();
+    // A new connection: nothing of the old one's bytes is kept.
+    void ConnectAfresh();
     void ToggleVosSet();
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -160,10 +160,7 @@ void TableExits::ShowHall() {
 }
 
 void TableExits::ReturnToHall() {
-    if (!context_->hall.FindHall())
-        EndProgram();
-    context_->form.showMinimized();
-    context_->hall.RestoreHall();
+    ShowHall();
     HandBack();
 }
 

@@ -44,18 +44,11 @@ void Table::HallOrder(std::uint32_t message) {
 }
 
 void Table::ConnectAgainForHall() {
-    state.GameStream = true;
-    if (launch.ProxyType == ProxyDirect) {
-        if (socket_->State() != SocketState::Closed)
-            socket_->Close();
-        connection_->rings.DropReceived();
+    // Through a proxy the login keeps its command byte (a reconnect login
+    // stays one); directly it is a fresh login.
+    if (launch.ProxyType == ProxyDirect)
         state.LoginFrame[FrameAt::Command] = Command::Login;
-        ConnectDirect();
-    } else if (launch.ProxyType == ProxySocks5) {
-        socket_->Close();
-        connection_->rings.DropReceived();
-        StartProxy();
-    }
+    ConnectAfresh();
     state.ButtonLatch[TableButton::Start] = false;
     mainForm_->AnNiu[TableButton::Start]->SetPicture(
         pictures_->Picture(PictureAt(ids_.AnNiuPicId, AnNiuStartFace)));
