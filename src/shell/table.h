@@ -106,7 +106,6 @@ public:
     SidePanels &panels() { return *panels_; }
     TableExits &exits() { return *exits_; }
     ExitDialog &frmExit() { return *frmExit_; }
-    WindowFrame &frame() { return *frame_; }
     TablePause &pause() { return *pause_; }
     TableDialogs &dialogs() { return *dialogs_; }
     Chat &chat() { return *chat_; }

@@ -3,7 +3,6 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
-#include "display/window_frame.h"
 #include "shell/dealt_table.h"
 #include "shell/exit_dialog.h"
 
