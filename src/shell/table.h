@@ -152,6 +152,7 @@ private:
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();
+    void HideVosSet();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TableOptions options_;
