@@ -108,6 +108,10 @@ public:
     TablePause &pause() { return *pause_; }
     TableDialogs &dialogs() { return *dialogs_; }
     Chat &chat() { return *chat_; }
+    // The table's own mixer and its settings window; null when the table was
+    // given its sound or the window never opened.
+    MixerSound *mixer() { return mixer_; }
+    VosSet *vosSet() { return vosSet_.get(); }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
