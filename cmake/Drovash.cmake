@@ -38,7 +38,7 @@ function(drovash_test name)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;QTWEBENGINE_DISABLE_SANDBOX=1")
+               ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # drovash_bench(<name> SOURCES ... DEPS ...)

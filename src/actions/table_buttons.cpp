@@ -27,6 +27,7 @@ void TableButtonClick(TableContext &context, int index) {
         // the player.
         context.form.showMinimized();
         context.dialogs.HideSideWindows();
+        context.chat.HideWindows();
         context.exits.HideLeaveDialog();
         return;
     case TableButton::Record:

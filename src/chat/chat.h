@@ -23,6 +23,8 @@ public:
     virtual void AddressPlayer(int view) = 0;
     // The chat's side windows leave the screen (a click on the table, the boss key).
     virtual void HideWindows() = 0;
+    // Only the history window leaves the screen (a new hand).
+    virtual void HideTalkWindow() = 0;
     // The table closed: the history empties and the speech bubbles go.
     virtual void TableClosed() = 0;
 };

@@ -332,10 +332,14 @@ void TableChat::TogglePhrases(int list) {
 }
 
 void TableChat::HideWindows() {
-    if (talk_)
-        talk_->hide();
+    HideTalkWindow();
     if (huifu_)
         huifu_->hide();
+}
+
+void TableChat::HideTalkWindow() {
+    if (talk_)
+        talk_->hide();
 }
 
 void TableChat::TableClosed() {

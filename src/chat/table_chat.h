@@ -45,6 +45,7 @@ public:
     void SendInputLine() override;
     void AddressPlayer(int view) override;
     void HideWindows() override;
+    void HideTalkWindow() override;
     void TableClosed() override;
 
     // The phrase links imgword1 and imgword2 (list 1 or 2).

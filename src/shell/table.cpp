@@ -216,16 +216,22 @@ void Table::WireParts() {
                  frmExit_.get(), frmOtherExit_.get(), &panels_->score(), &panels_->hero(),
                  &panels_->information(), &panels_->chuPai()})
             window->hide();
+        sound_->HideSettingsWindow();
+        chat_->TableClosed();
         GameLog.Close();
     };
     frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
-    if (mixer_)
+    if (mixer_) {
         mixer_->ToggleSettings = [this] { ToggleVosSet(); };
-    dialogs_->HideMoreSideWindows = [this] {
-        if (vosSet_)
-            vosSet_->hide();
-    };
+        mixer_->HideSettings = [this] { HideVosSet(); };
+    }
+    dialogs_->HideMoreSideWindows = [this] { sound_->HideSettingsWindow(); };
     mainForm_->installEventFilter(this);
+}
+
+void Table::HideVosSet() {
+    if (vosSet_)
+        vosSet_->hide();
 }
 
 void Table::ToggleVosSet() {

@@ -109,6 +109,10 @@ public:
     TablePause &pause() { return *pause_; }
     TableDialogs &dialogs() { return *dialogs_; }
     Chat &chat() { return *chat_; }
+    // The table's own mixer and its settings window; null when the table was
+    // given its sound or the window never opened.
+    MixerSound *mixer() { return mixer_; }
+    VosSet *vosSet() { return vosSet_.get(); }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -154,6 +158,7 @@ private:
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();
+    void HideVosSet();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TableOptions options_;

@@ -143,6 +143,11 @@ void MixerSound::ToggleSettingsWindow() {
         ToggleSettings();
 }
 
+void MixerSound::HideSettingsWindow() {
+    if (HideSettings)
+        HideSettings();
+}
+
 QString MixerSound::Playing(int slot) const {
     if (!open_ || !Mix_Playing(base_ + slot))
         return {};

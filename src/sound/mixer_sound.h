@@ -46,9 +46,11 @@ public:
     void SetMusicVolume(int volume) override;
     void StopEffects() override;
     void ToggleSettingsWindow() override;
+    void HideSettingsWindow() override;
 
     // The settings window, once the table has one.
     std::function<void()> ToggleSettings;
+    std::function<void()> HideSettings;
 
     // The file playing on an effect channel now, or empty.
     QString PlayingOn(int channel) const;

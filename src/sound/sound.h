@@ -37,6 +37,8 @@ public:
     virtual void StopEffects() = 0;
     // The sound settings window VosSet: shown beside the table, or hidden.
     virtual void ToggleSettingsWindow() = 0;
+    // The settings window leaves the screen if it shows.
+    virtual void HideSettingsWindow() = 0;
 };
 
 } // namespace drovash

@@ -1,11 +1,13 @@
 #include "table/reset.h"
 
+#include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/table_layout.h"
 #include "display/turn_clock.h"
 #include "net/connection.h"
 #include "net/rings.h"
+#include "sound/sound.h"
 #include "state/table_state.h"
 #include "table/table_context.h"
 
@@ -68,6 +70,8 @@ void ResetTable(TableContext &context) {
     // The word pictures in use are those of the two opponents' views.
     form.Speak[1]->hide();
     form.Speak[2]->hide();
+    context.chat.HideTalkWindow();
+    context.sound.HideSettingsWindow();
     ResetTableState(context.state);
     form.ImgWin->SetStretch(units.Small());
     form.ImgWin->hide();

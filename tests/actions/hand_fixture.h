@@ -25,6 +25,7 @@ struct HandFixture : HandlerFixture {
         form.show();
         ResetTable(context);
         ClearSeats(state);
+        roles.events.clear(); // the tests hear only what the hand does
         state.Player[0].Seat = 2;
         state.LoginOk = true;
         state.InHand = true;

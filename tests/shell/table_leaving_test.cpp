@@ -136,9 +136,12 @@ TEST(TableButtons, EachButtonDoesItsJob) {
     Click(form.AnNiu[TableButton::Level]);
     EXPECT_TRUE(hero.isVisible());
 
+    t.roles.events.clear();
     Click(form.AnNiu[TableButton::Minimise]);
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(hero.isVisible());
+    EXPECT_EQ(heard("HideChatWindows"), 1) << "Talk and huifu leave with the table";
+    EXPECT_EQ(heard("HideSettingsWindow"), 1);
     EXPECT_TRUE(t.hall->heard.empty() || !t.hall->Heard(0x112, 0xF020))
         << "the hall is left as it is";
 }

@@ -41,6 +41,23 @@ TEST(TableSound, TheSettingsButtonOpensAndClosesTheSettingsBesideTheTable) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST(TableSound, TheSettingsLeaveWithAClickOnTheTableAndTheBossKey) {
+    AudioDriver driver("dummy");
+    SoundingTable t;
+    MainForm &form = t.table->mainForm();
+    PictureBox *settings = form.AnNiu[TableButton::Settings];
+    settings->show();
+    QTest::mouseClick(settings, Qt::LeftButton);
+    ASSERT_TRUE(t.table->vosSet() && t.table->vosSet()->isVisible());
+    QTest::mouseClick(form.Pic1, Qt::LeftButton);
+    EXPECT_FALSE(t.table->vosSet()->isVisible()) << "a click on the cloth";
+    QTest::mouseClick(settings, Qt::LeftButton);
+    ASSERT_TRUE(t.table->vosSet()->isVisible());
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_FALSE(t.table->vosSet()->isVisible()) << "the boss key";
+    EXPECT_TRUE(t.table->state.HiddenAway);
+}
+
 TEST(TableSound, WithoutADeviceTheTableStartsAndStaysSilent) {
     AudioDriver driver("no-such-device");
     {

@@ -2,75 +2,25 @@
 // plays is heard, and what the player switched off is not.
 
 #include "../table/table_fixture.h"
+#include "actions/countdowns.h"
+#include "net/pump_tasks.h"
 #include "sound/mixer_sound.h"
-#include "support/wait.h"
+#include "support/disk_output.h"
 #include "table/deal.h"
 #include "table/turns.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace drovash {
 namespace {
 
 const QString Common = QStringLiteral(DROVASH_COMMON_DIR);
-constexpr qint64 BytesPerSecond = 44100 * 2 * 2; // the device's 16-bit stereo
-
-// The disk driver in a folder of its own for one test; it writes far faster
-// than real time, so a second of sound takes a few milliseconds to appear.
-struct DiskOutput {
-    QTemporaryDir dir;
-    QString file = dir.filePath(QStringLiteral("output.raw"));
-    QByteArray driverBefore = qgetenv("SDL_AUDIODRIVER");
-
-    DiskOutput() {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", file.toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "1");
-    }
-    ~DiskOutput() {
-        if (driverBefore.isEmpty())
-            qunsetenv("SDL_AUDIODRIVER");
-        else
-            qputenv("SDL_AUDIODRIVER", driverBefore);
-    }
-
-    qint64 Written() const { return QFileInfo(file).size(); }
-    // Waits until the device has mixed `seconds` more of output; returns
-    // where that stretch starts.
-    qint64 Mix(double seconds) const {
-        const qint64 from = Written();
-        const auto until = from + static_cast<qint64>(seconds * BytesPerSecond);
-        EXPECT_TRUE(testing::WaitUntil([&] { return Written() >= until; }, 20000));
-        return from;
-    }
-    // The 16-bit samples written so far.
-    std::vector<std::int16_t> Samples() const {
-        QFile raw(file);
-        EXPECT_TRUE(raw.open(QIODevice::ReadOnly));
-        const QByteArray bytes = raw.readAll();
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-        return samples;
-    }
-};
-
-// Samples whose level stands clear of silence, between two byte offsets.
-std::vector<qint64> Loud(const std::vector<std::int16_t> &samples, qint64 from, qint64 to) {
-    std::vector<qint64> loud;
-    const auto end = std::min<qint64>(to / 2, static_cast<qint64>(samples.size()));
-    for (qint64 i = from / 2; i < end; ++i)
-        if (std::abs(samples[static_cast<std::size_t>(i)]) > 200)
-            loud.push_back(i);
-    return loud;
-}
+using testing::BytesPerSecond;
+using testing::DiskOutput;
+using testing::Loud;
 
 Frame DealFrame() {
     Frame frame{};
@@ -136,6 +86,27 @@ TEST(DiskOutput, WithEffectsOffTheDealIsSilentButABidVoiceSounds) {
     t.output.Mix(1.0);
     EXPECT_GT(Loud(t.output.Samples(), bid, t.output.Written()).size(), 1000u)
         << "the bid voice on channel 1";
+}
+
+TEST(DiskOutput, TheCountdownWarningSoundsWithMusicAndEffectsOff) {
+    SoundingTable t;
+    t.f.state.MusicOn = false;
+    t.f.state.SoundOn = false;
+    AddCountdownTasks(t.f.pump, t.context);
+    t.f.state.TaskOn[Task::PlayCountdown] = true;
+    t.f.state.Countdown = 7;
+    t.f.state.TurnMark = t.f.clock.Now();
+    t.f.clock.Advance(1.0);
+    t.f.pump.Tick(); // 6 left: not yet
+    const qint64 quiet = t.output.Mix(0.5);
+    EXPECT_TRUE(Loud(t.output.Samples(), quiet, t.output.Written()).empty());
+    t.f.clock.Advance(1.0);
+    const qint64 warned = t.output.Written();
+    t.f.pump.Tick(); // 5 left: the warning
+    EXPECT_TRUE(t.mixer.MusicPlaying().endsWith(u"tishi.wav"_qs))
+        << t.mixer.MusicPlaying().toStdString();
+    t.output.Mix(0.5);
+    EXPECT_GT(Loud(t.output.Samples(), warned, t.output.Written()).size(), 1000u);
 }
 
 TEST(DiskOutput, TwoEffectsInARowLeaveOnlyTheSecond) {

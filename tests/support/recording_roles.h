@@ -96,6 +96,7 @@ public:
     void SetMusicVolume(int) override {}
     void StopEffects() override { events.push_back("StopEffects"); }
     void ToggleSettingsWindow() override { events.push_back("ToggleSettingsWindow"); }
+    void HideSettingsWindow() override { events.push_back("HideSettingsWindow"); }
 
     void HandleChat(const Frame &) override { events.push_back("chat line"); }
     void ShowTalkWindow() override { events.push_back("ShowTalkWindow"); }
@@ -105,6 +106,7 @@ public:
         events.push_back("AddressPlayer " + std::to_string(view));
     }
     void HideWindows() override { events.push_back("HideChatWindows"); }
+    void HideTalkWindow() override { events.push_back("HideTalkWindow"); }
     void TableClosed() override { events.push_back("TableClosed"); }
 
     void StartCamera() override { events.push_back("StartCamera"); }

@@ -42,6 +42,8 @@ TEST(ResetTable, ClearsTheHandsPlaysAndFlags) {
     ResetTable(f.context);
     EXPECT_FALSE(f.form.Speak[1]->isVisible()) << "the left player's word";
     EXPECT_FALSE(f.form.Speak[2]->isVisible()) << "the right player's word";
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"HideTalkWindow", "HideSettingsWindow"}))
+        << "the history and the sound settings leave; the phrases stay";
     ClearSeats(f.state);
     const TableState once = f.state;
     EXPECT_EQ(f.state.BaseScore, 0);
