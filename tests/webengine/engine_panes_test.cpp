@@ -21,6 +21,13 @@ namespace {
 
 constexpr int LoadMs = 30000; // the first page also starts the engine
 
+// One profile folder for the whole run: the engine still writes to a
+// profile's folder for a while after the panes are gone.
+QString DataFolder() {
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 QRect PlaceOf(int pane) {
     return pane == 1 ? QRect(395, 18, 234, 60) : QRect(362, 280, 300, 100);
 }
@@ -32,7 +39,7 @@ protected:
         surface.show();
         panes = std::make_unique<EngineWebPanes>(
             WebPaneSurface{&surface, PlaceOf},
-            WebPaneSettings{data.path(), [this](const QUrl &url) { opened << url; }});
+            WebPaneSettings{DataFolder(), [this](const QUrl &url) { opened << url; }});
     }
 
     // Navigates a pane and waits until its page is in or has failed.
@@ -45,7 +52,6 @@ protected:
         return *ad;
     }
 
-    QTemporaryDir data;
     testing::PageServer server;
     QWidget surface;
     QList<QUrl> opened;
@@ -145,18 +151,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, Redirected,
                                                         "javascript:document.title='x'"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-QWidget *InputOf(const AdPane &pane) {
-    QWidget *proxy = pane.view()->focusProxy();
-    return proxy ? proxy : pane.view();
+// The page's own script says when it has seen the pointer: the first moves
+// can arrive before the page takes input.
+constexpr auto HearsThePointer =
+    "<script>document.addEventListener('mousemove', () => document.title = 'ready',"
+    " {once: true})</script>";
+
+// The widget that takes the pane's input, with the pointer resting on it
+// until the page has seen it move.
+QWidget *PointAt(const AdPane &pane) {
+    QWidget *input = pane.view()->focusProxy() ? pane.view()->focusProxy() : pane.view();
+    const bool seen = testing::WaitUntil(
+        [&] {
+            QTest::mouseMove(input, input->rect().center() + QPoint(1, 0));
+            QTest::mouseMove(input, input->rect().center());
+            return pane.view()->title() == u"ready"_qs;
+        },
+        LoadMs);
+    EXPECT_TRUE(seen) << "the page never saw the pointer";
+    return input;
 }
 
 TEST_F(EnginePanes, ARightClickShowsNoMenu) {
-    server.Page("/menu", "<body style='height:100%'><script>document.addEventListener("
-                         "'contextmenu', () => document.title = 'asked')</script>ad</body>");
+    server.Page("/menu", QByteArray(HearsThePointer) +
+                             "<script>document.addEventListener('contextmenu', () =>"
+                             " document.title = 'asked')</script><p>ad</p>");
     AdPane &pane = Load(1, server.Url("/menu"));
     ASSERT_TRUE(pane.view()->isVisible());
+    QWidget *input = PointAt(pane);
     QSignalSpy titled(pane.view(), &QWebEngineView::titleChanged);
-    QWidget *input = InputOf(pane);
     QTest::mouseClick(input, Qt::RightButton, {}, input->rect().center());
     ASSERT_TRUE(titled.wait(LoadMs)) << "the right click reached the page";
     // One more round trip to the page, so a menu it asked for has arrived.
@@ -174,15 +197,17 @@ TEST_F(EnginePanes, OnlyAWindowTheUserAsksForOpensInTheBrowser) {
                          " window.open('http://127.0.0.1:1/pop'); if (++n == 20) {"
                          " clearInterval(t); document.title = 'tried'; } }, 5);</script>");
     AdPane &loop = Load(1, server.Url("/loop"));
-    QSignalSpy titled(loop.view(), &QWebEngineView::titleChanged);
-    if (loop.view()->title() != u"tried"_qs)
-        ASSERT_TRUE(titled.wait(LoadMs));
+    QSignalSpy tried(loop.view(), &QWebEngineView::titleChanged);
+    if (loop.view()->title() != u"tried"_qs) {
+        ASSERT_TRUE(tried.wait(LoadMs));
+    }
     EXPECT_TRUE(opened.isEmpty());
 
-    server.Page("/link", "<a href='/target' target='_blank' style='display:block;"
-                         "position:fixed;inset:0'>more</a>");
+    server.Page("/link", QByteArray(HearsThePointer) +
+                             "<a href='/target' target='_blank' style='display:block;"
+                             "position:fixed;inset:0'>more</a>");
     AdPane &link = Load(2, server.Url("/link"));
-    QWidget *input = InputOf(link);
+    QWidget *input = PointAt(link);
     QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
     ASSERT_TRUE(testing::WaitUntil([&] { return !opened.isEmpty(); }, LoadMs));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(server.Url("/target"))});
@@ -201,12 +226,11 @@ TEST_F(EnginePanes, AddressesThatAreNotWebPagesMakeNoPane) {
 TEST(EnginePlugin, MakesPanesThatShowThePage) {
     testing::PageServer server;
     server.Page("/ad", "<p>ad</p>");
-    QTemporaryDir data;
     QWidget surface;
     surface.resize(1024, 768);
     surface.show();
     PluginWebPanes panes(QString::fromUtf8(DROVASH_WEBENGINE_PLUGIN),
-                         WebPaneSurface{&surface, PlaceOf}, WebPaneSettings{data.path(), {}});
+                         WebPaneSurface{&surface, PlaceOf}, WebPaneSettings{DataFolder(), {}});
     panes.Navigate(2, server.Url("/ad"));
     ASSERT_TRUE(panes.Loaded());
     EXPECT_TRUE(testing::WaitUntil(
