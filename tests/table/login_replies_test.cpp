@@ -44,7 +44,7 @@ TEST(LoginReply, SmallLayoutGetsTheSmallAdPage) {
 TEST(LoginReply, TheSecondPaneAndTheWelcomeLineComeFromTheOperatorSite) {
     HandlerFixture f;
     f.context.site = OperatorSite(u"127.0.0.1:4080"_qs);
-    f.Dispatch(LoginReply(1));
+    HandleLoginReply(f.context, LoginReply(1));
     EXPECT_EQ(f.Lines(1), QStringList{u"欢迎进入127.0.0.1:4080"_qs});
     ASSERT_EQ(f.roles.navigations.size(), 1u);
     EXPECT_EQ(f.roles.navigations[0], std::make_pair(2, u"http://127.0.0.1:4080/ad/adzop.php"_qs));
@@ -53,7 +53,7 @@ TEST(LoginReply, TheSecondPaneAndTheWelcomeLineComeFromTheOperatorSite) {
 TEST(LoginReply, WithoutAnOperatorSiteTheSecondPaneStaysEmpty) {
     HandlerFixture f;
     f.context.site = OperatorSite(QString());
-    f.Dispatch(LoginReply(1, 20, "http://ads.example/a.html"));
+    HandleLoginReply(f.context, LoginReply(1, 20, "http://ads.example/a.html"));
     EXPECT_TRUE(f.Lines(1).isEmpty());
     ASSERT_EQ(f.roles.navigations.size(), 1u);
     EXPECT_EQ(f.roles.navigations[0].first, 1);
