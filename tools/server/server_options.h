@@ -13,6 +13,9 @@ namespace drovash::server {
 struct ServerOptions {
     QHostAddress host = QHostAddress::LocalHost;
     std::uint16_t port = 0;
+    // --web HOST:PORT: the practice table's web pages are served there.
+    std::optional<QHostAddress> webHost;
+    std::uint16_t webPort = 0;
     TableOptions table;
     bool help = false; // --help: print the usage and stop
 };
@@ -25,6 +28,6 @@ inline constexpr const char *kServerUsage =
     "usage: kelvra-server --listen HOST:PORT [--bots 0..3] [--seed N] [--turn-time SECONDS]\n"
     "                     [--base AMOUNT] [--currency coins|bars] [--think-ms MS] [--ad-url URL]\n"
     "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n"
-    "                     [--close-after N]\n";
+    "                     [--close-after N] [--web HOST:PORT]\n";
 
 } // namespace drovash::server
