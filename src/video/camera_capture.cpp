@@ -1,0 +1,116 @@
+#include "video/camera_capture.h"
+
+#include "state/clock.h"
+#include "video/frame_codec.h"
+
+#include <QCamera>
+#include <QCameraDevice>
+#include <QEventLoop>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace drovash {
+
+namespace {
+
+// A little under a tenth of a second, so a camera filming 30 pictures a second sends every
+// third one.
+constexpr double kFrameSpacing = 0.09;
+
+// The smallest format that still fills a frame: less to convert for each picture.
+QCameraFormat SmallestFittingFormat(const QCameraDevice &device) {
+    QCameraFormat best;
+    for (const QCameraFormat &format : device.videoFormats()) {
+        const QSize size = format.resolution();
+        if (size.width() < kFrameWidth || size.height() < kFrameHeight)
+            continue;
+        if (best.isNull() ||
+            size.width() * size.height() < best.resolution().width() * best.resolution().height())
+            best = format;
+    }
+    return best;
+}
+
+} // namespace
+
+CameraCapture::CameraCapture(const Clock &clock, QWidget *previewParent, int openWaitMs)
+    : VideoCapture(previewParent), clock_(clock), openWaitMs_(openWaitMs) {}
+
+CameraCapture::~CameraCapture() {
+    CloseCapture();
+}
+
+int CameraCapture::OpenCapture() {
+    CloseCapture();
+    const QCameraDevice device = QMediaDevices::defaultVideoInput();
+    if (device.isNull())
+        return kNoCamera;
+    if (!session_) {
+        sink_ = std::make_unique<QVideoSink>();
+        connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &CameraCapture::OnVideoFrame);
+        session_ = std::make_unique<QMediaCaptureSession>();
+        session_->setVideoSink(sink_.get());
+    }
+    camera_ = std::make_unique<QCamera>(device);
+    const QCameraFormat format = SmallestFittingFormat(device);
+    if (!format.isNull())
+        camera_->setCameraFormat(format);
+    session_->setCamera(camera_.get());
+
+    // OpenCapture answers at once, so it waits here for the first picture, letting the
+    // camera's events run, but never longer than openWaitMs_.
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    connect(camera_.get(), &QCamera::errorOccurred, &wait, &QEventLoop::quit);
+    delivered_ = false;
+    opening_ = &wait;
+    camera_->start();
+    if (!delivered_ && camera_->error() == QCamera::NoError) {
+        deadline.start(openWaitMs_);
+        wait.exec();
+    }
+    opening_ = nullptr;
+    if (!delivered_) {
+        CloseCapture();
+        return kSilentCamera;
+    }
+    running_ = true;
+    lastSent_ = -1.0;
+    return 0;
+}
+
+void CameraCapture::StopCapture() {
+    running_ = false;
+    if (camera_)
+        camera_->stop();
+}
+
+void CameraCapture::CloseCapture() {
+    StopCapture();
+    if (session_)
+        session_->setCamera(nullptr);
+    camera_.reset();
+}
+
+void CameraCapture::OnVideoFrame(const QVideoFrame &frame) {
+    if (opening_) {
+        delivered_ = frame.isValid();
+        if (delivered_)
+            opening_->quit();
+        return;
+    }
+    if (!running_ || !frame.isValid())
+        return;
+    const double now = clock_.Now();
+    if (lastSent_ >= 0.0 && now - lastSent_ < kFrameSpacing)
+        return;
+    lastSent_ = now;
+    Deliver(frame.toImage());
+}
+
+} // namespace drovash
