@@ -16,10 +16,6 @@ namespace drovash {
 
 namespace {
 
-// A little under a tenth of a second, so a camera filming 30 pictures a second sends every
-// third one.
-constexpr double kFrameSpacing = 0.09;
-
 // The smallest format that still fills a frame: less to convert for each picture.
 QCameraFormat SmallestFittingFormat(const QCameraDevice &device) {
     QCameraFormat best;
@@ -37,7 +33,8 @@ QCameraFormat SmallestFittingFormat(const QCameraDevice &device) {
 } // namespace
 
 CameraCapture::CameraCapture(const Clock &clock, QWidget *previewParent, int openWaitMs)
-    : VideoCapture(previewParent), clock_(clock), openWaitMs_(openWaitMs) {}
+    : VideoCapture(previewParent), clock_(clock), openWaitMs_(openWaitMs),
+      pacer_(1.0 / kFramesPerSecond) {}
 
 CameraCapture::~CameraCapture() {
     CloseCapture();
@@ -80,7 +77,7 @@ int CameraCapture::OpenCapture() {
         return kSilentCamera;
     }
     running_ = true;
-    lastSent_ = -1.0;
+    pacer_.Reset();
     return 0;
 }
 
@@ -106,11 +103,8 @@ void CameraCapture::OnVideoFrame(const QVideoFrame &frame) {
     }
     if (!running_ || !frame.isValid())
         return;
-    const double now = clock_.Now();
-    if (lastSent_ >= 0.0 && now - lastSent_ < kFrameSpacing)
-        return;
-    lastSent_ = now;
-    Deliver(frame.toImage());
+    if (pacer_.Take(clock_.Now()))
+        Deliver(frame.toImage());
 }
 
 } // namespace drovash

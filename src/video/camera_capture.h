@@ -3,6 +3,7 @@
 // a camera that is missing, busy or silent answers non-zero instead of showing nothing.
 // Pictures come as fast as the camera films; frames go out at about ten a second.
 
+#include "video/frame_pacer.h"
 #include "video/video_capture.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ private:
     QEventLoop *opening_ = nullptr;
     bool delivered_ = false;
     bool running_ = false;
-    double lastSent_ = -1.0;
+    FramePacer pacer_;
 };
 
 } // namespace drovash

@@ -124,6 +124,25 @@ TEST(TestPatternCapture, PreviewShowsTheFramesAndReportsThePointer) {
     EXPECT_EQ(moved.size(), 1);
 }
 
+TEST(TestPatternCapture, TheMirrorSwitchFlipsOnlyThePreview) {
+    ManualClock clock;
+    TestPatternCapture camera(QStringLiteral("alice"), QColor(), clock, true);
+    QSignalSpy frames(&camera, &VideoCapture::FrameCaptured);
+    VideoShow *preview = camera.Preview();
+    preview->resize(kFrameWidth, kFrameHeight);
+    preview->show();
+    camera.OpenCapture();
+    camera.FrameTimer().Fire();
+    const QImage plain = preview->grab().toImage();
+    camera.SetMirrored(true);
+    camera.FrameTimer().Fire();
+    const QImage mirrored = preview->grab().toImage();
+    EXPECT_NE(mirrored, plain);
+    EXPECT_EQ(mirrored, plain.mirrored(true, false));
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0][0], frames[1][0]) << "the frames sent are not mirrored";
+}
+
 TEST(CameraCapture, NoCameraAnswersNonZeroAtOnce) {
     if (!QMediaDevices::videoInputs().isEmpty())
         GTEST_SKIP() << "this machine has a camera";
