@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -41,6 +42,9 @@ CameraCapture::~CameraCapture() {
 }
 
 int CameraCapture::OpenCapture() {
+    // Asked again while the wait below runs: that camera is not free yet.
+    if (opening_)
+        return kSilentCamera;
     CloseCapture();
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
@@ -69,7 +73,11 @@ int CameraCapture::OpenCapture() {
     camera_->start();
     if (!delivered_ && camera_->error() == QCamera::NoError) {
         deadline.start(openWaitMs_);
+        // Other events run meanwhile, and one of them may end the table and this camera.
+        const QPointer<CameraCapture> alive(this);
         wait.exec();
+        if (!alive)
+            return kSilentCamera;
     }
     opening_ = nullptr;
     if (!delivered_) {

@@ -21,6 +21,8 @@ class Clock;
 class CameraCapture final : public VideoCapture {
     Q_OBJECT
 public:
+    // What OpenCapture answers when it fails: no camera at all, or one that is busy, fails or
+    // sends no picture in time.
     static constexpr int kNoCamera = 1;
     static constexpr int kSilentCamera = 2;
 
