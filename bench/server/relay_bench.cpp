@@ -77,7 +77,7 @@ void Run(const char *name, RelaySocket &sender, Received &got, const server::Vid
     RunUntil([&] { return clock.elapsed() >= static_cast<qint64>(seconds * 1000); });
     pace.stop();
     const double elapsed = static_cast<double>(clock.elapsed()) / 1000.0;
-    std::printf("%-22s sent %6.1f frames/s  received %6.1f frames/s  %8.1f kB/s  dropped %d\n",
+    std::printf("%-22s offered %8.1f frames/s  received %6.1f frames/s  %8.1f kB/s  dropped %d\n",
                 name, static_cast<double>(sent) / elapsed,
                 static_cast<double>(got.frames) / elapsed,
                 static_cast<double>(got.bytes) / elapsed / 1024.0,

@@ -129,6 +129,8 @@ TEST_F(VideoRelayTest, APlayerWhoLogsInLaterIsLinkedToWhoAskedForHim) {
 }
 
 enum class Going { LeavesTheTable, DropsTheTableConnection, LogsOutOfVideo, DropsTheSlot };
+constexpr const char *kGoingNames[] = {"LeavesTheTable", "DropsTheTableConnection",
+                                       "LogsOutOfVideo", "DropsTheSlot"};
 
 class VideoRelayGoingTest : public VideoRelayTest, public ::testing::WithParamInterface<Going> {};
 
@@ -166,7 +168,10 @@ TEST_P(VideoRelayGoingTest, UnlinksThePlayerOnTheOtherSide) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, VideoRelayGoingTest,
                          ::testing::Values(Going::LeavesTheTable, Going::DropsTheTableConnection,
-                                           Going::LogsOutOfVideo, Going::DropsTheSlot));
+                                           Going::LogsOutOfVideo, Going::DropsTheSlot),
+                         [](const ::testing::TestParamInfo<Going> &info) {
+                             return std::string(kGoingNames[static_cast<int>(info.param)]);
+                         });
 
 TEST_F(VideoRelayTest, ASlowReaderLosesFramesInsteadOfFillingTheRelay) {
     OpenWithRelay(1);
