@@ -126,6 +126,8 @@ void VideoRelay::Close(SessionId id) {
     // Later, so that the board hears of it after what it is doing now.
     QTimer::singleShot(0, this, [this, id, socket] {
         socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater(); // it was gone already and will not say so again
         board_.Closed(id);
     });
 }
