@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace drovash {
 namespace {
@@ -39,6 +41,7 @@ void MakeLabels(std::array<QLabel *, N> &items, const char *name, QWidget *paren
 // Text on the wooden strips: warm cream, readable on the dark wood.
 constexpr QRgb StripText = 0xF3E3B5;
 constexpr QRgb WindowGround = 0x24170F;
+constexpr QRgb CaptionText = 0xFFFFFF;
 
 void UseTextColour(QWidget *widget, QRgb colour) {
     QPalette palette = widget->palette();
@@ -50,6 +53,8 @@ void UseTextColour(QWidget *widget, QRgb colour) {
 
 MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setMouseTracking(true);
     setWindowTitle(QStringLiteral("Drovash"));
     QPalette ground = palette();
     ground.setColor(QPalette::Window, QColor(WindowGround));
@@ -109,6 +114,51 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
             UseTextColour(label, StripText);
     UseTextColour(Location, StripText);
     UseTextColour(lblDifen, StripText);
+
+    // The title bar: the caption under the drag strip, which takes the
+    // presses; the buttons in front of both.
+    imgIcon = new PictureBox(QStringLiteral("imgIcon"), this);
+    imgIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lcaption = MakeLabel(QStringLiteral("lcaption"), this);
+    UseTextColour(lcaption, CaptionText);
+    lcaption->setText(windowTitle());
+    LbMove = new PictureBox(QStringLiteral("LbMove"), this);
+    ImgMin = new PictureBox(QStringLiteral("ImgMin(0)"), this);
+    ImgClose = new PictureBox(QStringLiteral("ImgClose(0)"), this);
+    for (PictureBox *button : {ImgMin, ImgClose})
+        button->SetStretch(false);
+}
+
+void MainForm::SetFrame(const QPixmap &skin, std::vector<FramePiece> pieces) {
+    frameSkin_ = skin;
+    framePieces_ = std::move(pieces);
+    update();
+}
+
+void MainForm::paintEvent(QPaintEvent *) {
+    if (framePieces_.empty())
+        return;
+    QPainter painter(this);
+    // The sources are in pixels of the picture at scale 1; a sharper twin
+    // holds more pixels for the same piece.
+    const qreal scale = frameSkin_.devicePixelRatio();
+    for (const FramePiece &piece : framePieces_) {
+        const QRectF source(piece.source.x() * scale, piece.source.y() * scale,
+                            piece.source.width() * scale, piece.source.height() * scale);
+        painter.drawPixmap(QRectF(piece.target), frameSkin_, source);
+    }
+}
+
+void MainForm::mouseMoveEvent(QMouseEvent *event) {
+    Q_EMIT mouseMoved();
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainForm::changeEvent(QEvent *event) {
+    // The caption of the painted title bar follows the window's title.
+    if (event->type() == QEvent::WindowTitleChange && lcaption)
+        lcaption->setText(windowTitle());
+    QWidget::changeEvent(event);
 }
 
 std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {

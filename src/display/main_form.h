@@ -3,10 +3,14 @@
 // The controls are children of the table surface Pic1, so their positions are
 // table coordinates; the layout passes place them.
 
+#include "display/frame_geometry.h"
+
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -60,11 +64,23 @@ public:
     QLineEdit *Chat = nullptr;
     QLabel *Lbchat = nullptr;
 
+    // The window's own frame and title bar (the desktop draws none): the
+    // visible close and minimise buttons ImgClose(0) and ImgMin(0), the
+    // window's icon, the transparent drag strip and the caption.
+    PictureBox *ImgClose = nullptr;
+    PictureBox *ImgMin = nullptr;
+    PictureBox *imgIcon = nullptr;
+    PictureBox *LbMove = nullptr;
+    QLabel *lcaption = nullptr;
+
     // The card images of a view: 0 the hand, 1 and 2 the opponents' plays.
     std::array<PictureBox *, CardImages> &CardImagesOf(int view);
 
     // Adds a line to a system message list.
     void ShowSystemLine(int list, const QString &text);
+    // The frame painted from these pieces of the skin picture, from now on.
+    void SetFrame(const QPixmap &skin, std::vector<FramePiece> pieces);
+    const std::vector<FramePiece> &FramePieces() const { return framePieces_; }
 
     // Keys pressed on the table, as key codes (F1 112, Esc 27, Alt 18, C 67, ...).
     std::function<void(int)> KeyDown;
@@ -72,9 +88,20 @@ public:
     // table decides; the window stays.
     std::function<void()> CloseRequested;
 
+Q_SIGNALS:
+    // The pointer moves over the bare form (the frame), not over a control.
+    void mouseMoved();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QPixmap frameSkin_;
+    std::vector<FramePiece> framePieces_;
 };
 
 } // namespace drovash

@@ -30,4 +30,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event) {
     Q_EMIT mouseMoved();
 }
 
+void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
+    event->accept();
+    Q_EMIT released(event->button(), rect().contains(event->position().toPoint()));
+}
+
 } // namespace drovash

@@ -20,10 +20,14 @@ public:
 Q_SIGNALS:
     void clicked(Qt::MouseButton button);
     void mouseMoved();
+    // The button let go; `over` when the pointer is still on the control
+    // (a press keeps the pointer's events while it is held).
+    void released(Qt::MouseButton button, bool over);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 } // namespace drovash

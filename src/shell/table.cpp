@@ -1,6 +1,7 @@
 #include "shell/table.h"
 
 #include "actions/countdowns.h"
+#include "actions/window_chrome.h"
 #include "chat/chat_button_blink.h"
 #include "chat/chat_lines.h"
 #include "chat/table_chat.h"
@@ -9,6 +10,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/turn_clock.h"
+#include "display/window_frame.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
 #include "panels/chu_pai.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
+#include <QWindowStateChangeEvent>
 
 namespace drovash {
 namespace {
@@ -137,6 +140,7 @@ void Table::BuildParts() {
     exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
+    frame_ = std::make_unique<WindowFrame>(*mainForm_, *pictures_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
 }
@@ -157,6 +161,7 @@ void Table::WireParts() {
     dialogs_->Guard = [this](std::function<void()> work) { Guarded(work); };
     hover_->HideInformation = [this] { panels_->information().hide(); };
     ConnectControls();
+    ConnectTitleBar();
     trmMovePai_->Tick = [this] { Guarded([&] { deal_->Tick(); }); };
 
     socket_->DataArrival = [this](QByteArrayView bytes) {
@@ -236,10 +241,17 @@ void Table::ToggleVosSet() {
 }
 
 bool Table::eventFilter(QObject *watched, QEvent *event) {
-    // A minimised table falls silent, but for the effect just started.
-    if (watched == mainForm_.get() && event->type() == QEvent::WindowStateChange &&
-        mainForm_->isMinimized())
-        Guarded([&] { sound_->StopEffects(); });
+    // The window has a fixed size, so its only changes are going down to the
+    // task bar and coming back.
+    if (watched == mainForm_.get() && event->type() == QEvent::WindowStateChange) {
+        const bool was =
+            static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
+        const bool is = mainForm_->isMinimized();
+        if (is && !was)
+            Guarded([&] { WindowMinimised(*context_); });
+        else if (was && !is)
+            Guarded([&] { WindowRestored(*context_); });
+    }
     return QObject::eventFilter(watched, event);
 }
 

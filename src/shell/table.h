@@ -48,6 +48,7 @@ class TurnClock;
 class Video;
 class VosSet;
 class WebPanes;
+class WindowFrame;
 
 struct TableOptions {
     QString hallDir;      // empty: the user's hall socket folder
@@ -152,6 +153,7 @@ private:
     void ProxySend(const std::vector<std::uint8_t> &bytes);
     void GiveUpReconnecting();
     void ConnectControls();
+    void ConnectTitleBar();
     void ConnectAgainForHall();
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
+    std::unique_ptr<WindowFrame> frame_;
     KeyState keys_;
 };
 

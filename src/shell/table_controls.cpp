@@ -4,6 +4,7 @@
 #include "actions/play_commands.h"
 #include "actions/selection.h"
 #include "actions/table_buttons.h"
+#include "actions/window_chrome.h"
 #include "chat/chat.h"
 #include "display/dialogs.h"
 #include "display/main_form.h"
@@ -57,6 +58,26 @@ void Table::ConnectControls() {
                         Input([&] { context.chat.AddressPlayer(v); });
                 });
     form.KeyDown = [this, &context](int key) { Input([&] { TableKeyDown(context, keys_, key); }); };
+}
+
+void Table::ConnectTitleBar() {
+    MainForm &form = *mainForm_;
+    TableContext &context = *context_;
+    // A click is a press and a release on the button; the close button is
+    // the table's own leave button.
+    connect(form.ImgClose, &PictureBox::released, this,
+            [this, &context](Qt::MouseButton button, bool over) {
+                if (button == Qt::LeftButton && over)
+                    Input([&] { TableButtonClick(context, TableButton::Leave); });
+            });
+    connect(form.ImgMin, &PictureBox::released, this, [this](Qt::MouseButton button, bool over) {
+        if (button == Qt::LeftButton && over)
+            Guarded([&] { mainForm_->showMinimized(); });
+    });
+    connect(form.LbMove, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Guarded([&] { StartWindowMove(context); });
+    });
 }
 
 } // namespace drovash

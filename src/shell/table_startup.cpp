@@ -4,6 +4,7 @@
 #include "display/picture_box.h"
 #include "display/screen_metrics.h"
 #include "display/table_layout.h"
+#include "display/window_frame.h"
 #include "protocol/outbound_frames.h"
 #include "shell/hall_link.h"
 #include "shell/program_folder.h"
@@ -77,6 +78,7 @@ void Table::RunStartup(const QString &launchLine) {
     }
     state.AutoPlay = false;
     state.TurnTime = 20;
+    frame_->ButtonsNormal = true;
     SizeWindow();
     // The rest of the table state starts from its initial values.
     const float unitX = state.UnitX, unitY = state.UnitY;
@@ -180,6 +182,8 @@ void Table::SizeWindow() {
     mainForm_->setGeometry(geometry.window);
     mainForm_->setFixedSize(geometry.window.size());
     mainForm_->Pic1->setGeometry(geometry.surface);
+    if (geometry.framedWidth || geometry.framedHeight)
+        frame_->PaintFrame(geometry.framedWidth, geometry.framedHeight);
     state.UnitX = geometry.UnitX;
     state.UnitY = geometry.UnitY;
 }

@@ -11,6 +11,8 @@ public:
     void StartCamera() override;
     void LinkPlayer(int view) override;
     void DropPeers() override;
+    void CloseEnlargedWindows() override;
+    void RepaintPanes() override;
     void Shutdown() override;
 };
 

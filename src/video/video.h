@@ -14,6 +14,12 @@ public:
     virtual void LinkPlayer(int view) = 0;
     // Leaving the table: every peer is dropped and its windows close.
     virtual void DropPeers() = 0;
+    // The table window was minimised: the enlarged video windows that are
+    // open close.
+    virtual void CloseEnlargedWindows() = 0;
+    // The table window came back: each visible opponent pane repaints its
+    // last frame (the desktop dropped what it showed).
+    virtual void RepaintPanes() = 0;
     // The program ends: logged out, the camera stopped.
     virtual void Shutdown() = 0;
 };

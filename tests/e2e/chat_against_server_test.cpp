@@ -6,8 +6,8 @@
 #include "chat/table_chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
-#include "server_process.h"
 #include "support/table_fixture.h"
+#include "three_tables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,8 +19,6 @@
 
 namespace drovash {
 namespace {
-
-using testing::ServerProcess;
 
 QStringList Ticker(Table &table) {
     QStringList lines;
@@ -53,28 +51,19 @@ bool Shows(Table &table, const QString &part) {
 }
 
 TEST(ChatAgainstServer, LinesPhrasesAndTheSendingPaceBetweenThreeTables) {
-    ServerProcess server;
-    ASSERT_TRUE(server.Start({"--bots", "0", "--ready-time", "600", "--seed", "4"}));
-    std::vector<std::unique_ptr<testing::TableFixture>> tables;
-    const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
-    for (const QString &user : users) {
-        auto fixture = std::make_unique<testing::TableFixture>(u"Quenmere"_qs);
-        fixture->ownChat = true;
-        // The phrase lists the program ships beside itself.
-        const QString shipped = QCoreApplication::applicationDirPath() + u"/../bin/chat2.txt"_qs;
-        ASSERT_TRUE(QFile::copy(shipped, fixture->dir.filePath(u"chat2.txt"_qs)));
-        fixture->table = fixture->MakeTable();
-        ASSERT_TRUE(fixture->table->Start(
-            testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
-        tables.push_back(std::move(fixture));
-    }
+    testing::ThreeTables p;
+    ASSERT_TRUE(p.Launch({"--bots", "0", "--ready-time", "600", "--seed", "4"}, 3, false,
+                         [](testing::TableFixture &fixture) {
+                             fixture.ownChat = true;
+                             fixture.table = fixture.MakeTable();
+                             // The phrase lists the program ships beside itself.
+                             const QString shipped =
+                                 QCoreApplication::applicationDirPath() + u"/../bin/chat2.txt"_qs;
+                             QFile::copy(shipped, fixture.dir.filePath(u"chat2.txt"_qs));
+                         }));
+    auto &tables = p.tables;
     const auto tickAll = [&](const std::function<bool()> &done) {
-        for (int round = 0; round < 3000; ++round) {
-            if (done())
-                return true;
-            tables[static_cast<std::size_t>(round % 3)]->Ticks(1);
-        }
-        return done();
+        return p.TickAllUntil(done, 3000);
     };
     ASSERT_TRUE(tickAll([&] {
         for (auto &t : tables)

@@ -6,11 +6,11 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "protocol/outbound_frames.h"
-#include "server_process.h"
 #include "shell/exit_dialog.h"
 #include "shell/other_exit_dialog.h"
 #include "support/table_fixture.h"
 #include "table/table_pause.h"
+#include "three_tables.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -25,43 +25,10 @@
 namespace drovash {
 namespace {
 
-using testing::ServerProcess;
 using testing::TableFixture;
 
-struct Players {
-    ServerProcess server;
-    std::vector<std::unique_ptr<TableFixture>> tables;
-
-    bool Seat(const QStringList &options, int clients) {
-        if (!server.Start(options))
-            return false;
-        const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
-        for (int i = 0; i < clients; ++i) {
-            tables.push_back(std::make_unique<TableFixture>());
-            if (!tables.back()->table->Start(testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs,
-                                                                    u"Quenmere"_qs, users[i])))
-                return false;
-        }
-        return TickAllUntil([&] {
-            for (auto &t : tables)
-                if (t->table->state.PlayerCount != 3)
-                    return false;
-            return true;
-        });
-    }
-    Table &At(int i) { return *tables[static_cast<std::size_t>(i)]->table; }
-    // Every table ticks in turn; each one's pauses end as they come.
-    bool TickAllUntil(const std::function<bool()> &condition, int rounds = 6000) {
-        for (int round = 0; round < rounds; ++round) {
-            if (condition())
-                return true;
-            TableFixture &t = *tables[static_cast<std::size_t>(round) % tables.size()];
-            if (t.table->pause().Running())
-                t.table->pause().timer.Fire();
-            t.Ticks(1);
-        }
-        return condition();
-    }
+// Three players and the ways they leave.
+struct Players : testing::ThreeTables {
     void LeaveByTheDialog(int i) {
         QTest::mouseClick(At(i).mainForm().AnNiu[TableButton::Leave], Qt::LeftButton);
         QTest::mouseClick(At(i).frmExit().pbCloseMe, Qt::LeftButton);
@@ -151,16 +118,11 @@ TEST(LeavingAgainstServer, TheHallsCloseRequestBetweenHandsLeavesAndAnswers) {
 // Three players who can each afford exactly one base: whoever loses the
 // first hand cannot cover the next and the table ends for everybody.
 TEST(LeavingAgainstServer, ACoinShortageEndsTheTableWithItsNotice) {
-    ServerProcess server;
-    ASSERT_TRUE(server.Start(
-        {"--bots", "0", "--ready-time", "1", "--coins", "100", "--base", "100", "--seed", "9"}));
-    std::vector<std::unique_ptr<TableFixture>> tables;
-    const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
-    for (const QString &user : users) {
-        tables.push_back(std::make_unique<TableFixture>(u"Quenmere"_qs, /*autoPlay=*/true));
-        ASSERT_TRUE(tables.back()->table->Start(
-            testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
-    }
+    testing::ThreeTables p;
+    ASSERT_TRUE(p.Launch(
+        {"--bots", "0", "--ready-time", "1", "--coins", "100", "--base", "100", "--seed", "9"}, 3,
+        /*autoPlay=*/true));
+    auto &tables = p.tables;
     const auto notice = [&](TableFixture &t) {
         return t.table->frmOtherExit().isVisible() ? t.table->frmOtherExit().Label1->text()
                                                    : QString();
@@ -171,15 +133,12 @@ TEST(LeavingAgainstServer, ACoinShortageEndsTheTableWithItsNotice) {
                 return true;
         return false;
     };
-    Table &alice = *tables[0]->table;
-    for (int round = 0; round < 90000 && !anyNotice(); ++round) {
-        TableFixture &t = *tables[static_cast<std::size_t>(round % 3)];
-        if (t.table->pause().Running())
-            t.table->pause().timer.Fire();
-        t.Ticks(1);
+    Table &alice = p.At(0);
+    // Automatic play never bids: alice takes the landlord with 30 when asked.
+    p.TickAllUntil(anyNotice, 90000, [&] {
         if (alice.state.MyBidTurn)
             BidClick(alice.context(), 2);
-    }
+    });
     ASSERT_TRUE(anyNotice());
     for (auto &t : tables) {
         const QString text = notice(*t);

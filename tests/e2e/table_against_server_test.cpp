@@ -5,6 +5,7 @@
 #include "display/picture_box.h"
 #include "server_process.h"
 #include "support/table_fixture.h"
+#include "three_tables.h"
 
 #include <QLabel>
 
@@ -94,30 +95,22 @@ TEST(TableAgainstServer, OneClientPlaysTenHandsWithAutomaticPlay) {
 }
 
 TEST(TableAgainstServer, ThreeClientsInOneProcessPlayAHand) {
-    ServerProcess server;
-    ASSERT_TRUE(server.Start({"--bots", "0", "--ready-time", "1", "--seed", "4"}));
-    std::vector<std::unique_ptr<testing::TableFixture>> tables;
-    const QString users[] = {u"alice"_qs, u"bob"_qs, u"carol"_qs};
-    for (const QString &user : users) {
-        tables.push_back(std::make_unique<testing::TableFixture>(u"Quenmere"_qs, true));
-        ASSERT_TRUE(tables.back()->table->Start(
-            testing::LaunchLineFor(server.Port(), u"0"_qs, u"0"_qs, u"Quenmere"_qs, user)));
-    }
+    testing::ThreeTables p;
+    ASSERT_TRUE(p.Launch({"--bots", "0", "--ready-time", "1", "--seed", "4"}, 3,
+                         /*autoPlay=*/true));
     auto allSettled = [&] {
-        for (auto &t : tables)
+        for (auto &t : p.tables)
             if (t->table->state.HandNo < 1)
                 return false;
         return true;
     };
     // Automatic play never bids: alice takes the landlord with 30 when asked.
-    Table &alice = *tables[0]->table;
-    for (int round = 0; round < 60000 && !allSettled(); ++round) {
-        tables[static_cast<std::size_t>(round % 3)]->Ticks(1);
+    Table &alice = p.At(0);
+    ASSERT_TRUE(p.TickAllUntil(allSettled, 60000, [&] {
         if (alice.state.MyBidTurn)
             BidClick(alice.context(), 2);
-    }
-    ASSERT_TRUE(allSettled());
-    for (auto &t : tables) {
+    }));
+    for (auto &t : p.tables) {
         EXPECT_EQ(t->table->state.PlayerCount, 3);
         EXPECT_EQ(t->terminations, 0);
     }

@@ -112,6 +112,8 @@ public:
     void StartCamera() override { events.push_back("StartCamera"); }
     void LinkPlayer(int view) override { events.push_back("LinkPlayer " + std::to_string(view)); }
     void DropPeers() override { events.push_back("DropPeers"); }
+    void CloseEnlargedWindows() override { events.push_back("CloseEnlargedWindows"); }
+    void RepaintPanes() override { events.push_back("RepaintPanes"); }
     void Shutdown() override { events.push_back("VideoShutdown"); }
 
     void Navigate(int pane, const QString &address) override {

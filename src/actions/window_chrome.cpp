@@ -1,0 +1,51 @@
+#include "actions/window_chrome.h"
+
+#include "chat/chat.h"
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "net/hall.h"
+#include "sound/sound.h"
+#include "state/table_state.h"
+#include "table/table_context.h"
+#include "video/video.h"
+
+#include <QWindow>
+
+namespace drovash {
+
+namespace {
+constexpr int FullTurnSeconds = 20;
+} // namespace
+
+void StartWindowMove(TableContext &context) {
+    MainForm &form = context.form;
+    context.chat.HideWindows();
+    form.LbMove->setCursor(Qt::SizeAllCursor);
+    // The desktop takes the pointer and moves the window until it is let go.
+    if (QWindow *window = form.windowHandle())
+        window->startSystemMove();
+}
+
+void WindowMinimised(TableContext &context) {
+    context.video.CloseEnlargedWindows();
+    // The voices stop; an effect just started plays out.
+    context.sound.StopEffects();
+}
+
+void WindowRestored(TableContext &context) {
+    MainForm &form = context.form;
+    form.raise();
+    form.activateWindow();
+    context.hall.MinimizeHall();
+    context.video.RepaintPanes();
+    TableState &state = context.state;
+    if (!state.HiddenAway)
+        return;
+    state.AutoPlay = false;
+    state.TurnTime = FullTurnSeconds;
+    state.TimeoutCount = 0;
+    state.HiddenAway = false;
+    state.PlayOpen = false;
+}
+
+} // namespace drovash
