@@ -7,7 +7,6 @@
 #include "sound/sound.h"
 #include "state/table_state.h"
 #include "table/exits.h"
-#include "table/login_replies.h"
 #include "table/table_context.h"
 
 namespace drovash {
@@ -35,7 +34,9 @@ void TableButtonClick(TableContext &context, int index) {
     case TableButton::Level:
         return context.dialogs.ToggleHistoryBoard();
     case TableButton::Rules:
-        return context.dialogs.OpenInBrowser(RulesPage());
+        if (context.site.Known())
+            context.dialogs.OpenInBrowser(context.site.RulesPage());
+        return;
     case TableButton::Leave:
         return context.exits.ToggleLeaveDialog();
     default:

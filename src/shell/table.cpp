@@ -40,6 +40,7 @@
 #include "table/turn_display.h"
 #include "table/turns.h"
 #include "video/no_video.h"
+#include "web/ad_pane_places.h"
 #include "web/no_web_panes.h"
 
 #include <QEvent>
@@ -129,14 +130,20 @@ void Table::BuildParts() {
         chat_ = ownChat_.get();
     }
     video_ = std::make_unique<NoVideo>();
-    webPanes_ = std::make_unique<NoWebPanes>();
+    if (options_.webPanes)
+        webPanes_ =
+            options_.webPanes(WebPaneSurface{mainForm_->Pic1, [this](int pane) {
+                                                 return AdPanePlace(pane, state.UnitX, state.UnitY);
+                                             }});
+    if (!webPanes_)
+        webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
     frmExit_ = std::make_unique<ExitDialog>(*pictures_);
     context_.emplace(TableContext{state, *connection_, *mainForm_, *pictures_, ids_, *clock_,
                                   *turnClock_, *pump_, *trmMovePai_, *timerKeepAlive_, *pause_,
-                                  *hall_, *exits_, *dialogs_, *sound_, *chat_, *video_,
-                                  *webPanes_});
+                                  *hall_, *exits_, *dialogs_, *sound_, *chat_, *video_, *webPanes_,
+                                  options_.operatorSite});
     exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);

@@ -17,6 +17,8 @@
 #include "table/dispatcher.h"
 #include "table/table_context.h"
 #include "table/table_pause.h"
+#include "web/operator_site.h"
+#include "web/web_pane_surface.h"
 
 #include <QObject>
 #include <QSize>
@@ -66,6 +68,10 @@ struct TableOptions {
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
     Sound *sound = nullptr;       // empty: the table's own
     Chat *chat = nullptr;         // empty: the table's own
+    // Makes the table's web panes on its surface; empty: panes that stay
+    // empty, and no browser engine is ever loaded.
+    std::function<std::unique_ptr<WebPanes>(const WebPaneSurface &)> webPanes;
+    OperatorSite operatorSite; // the operator's web site (see shell/operator_site_setting)
     // A start-up warning box (title "警告"); empty: a modal message box.
     std::function<void(const QString &)> showWarning;
     // A notice box without a title; empty: a modal message box.

@@ -10,6 +10,7 @@
 #include "shell/other_exit_dialog.h"
 #include "shell/reading_chooser.h"
 #include "state/table_state.h"
+#include "web/web_address.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -93,10 +94,9 @@ void TableDialogs::ToggleHistoryBoard() {
 }
 
 void TableDialogs::OpenInBrowser(const QString &address) {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https"))
+    if (!IsWebAddress(address))
         return;
+    const QUrl url(address, QUrl::StrictMode);
     if (OpenUrl)
         OpenUrl(url);
     else

@@ -8,10 +8,10 @@
 #include "protocol/login_reply_frame.h"
 #include "state/table_state.h"
 #include "table/exits.h"
+#include "web/web_address.h"
 #include "web/web_panes.h"
 
 #include <QListWidget>
-#include <QUrl>
 
 namespace drovash {
 namespace {
@@ -30,22 +30,6 @@ void Refuse(TableContext &context, const QString &line) {
 
 } // namespace
 
-bool IsWebAddress(const QString &address) {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
-
-QString RulesPage() {
-    return QStringLiteral("http://%1/rules/kelvra.html").arg(QLatin1StringView(OperatorSite));
-}
-
-QString OperatorAdPage(bool fullSizeLayout) {
-    return QStringLiteral("http://%1%2")
-        .arg(QLatin1StringView(OperatorSite),
-             fullSizeLayout ? QStringLiteral("/ad/adzop.php") : QStringLiteral("/ad/adzop_86.php"));
-}
-
 void HandleLoginReply(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     context.TimerKeepAlive.Start();
@@ -58,13 +42,17 @@ void HandleLoginReply(TableContext &context, const Frame &frame) {
 
     state.LoginOk = true;
     ShowOnly(context.form, 0, QStringLiteral("连接服务器成功！"));
-    ShowOnly(context.form, 1, QStringLiteral("欢迎进入") + QLatin1StringView(OperatorSite));
+    context.form.Sysmsg[1]->clear();
+    if (context.site.Known())
+        context.form.ShowSystemLine(1, QStringLiteral("欢迎进入") + context.site.Host());
     context.hall.PostToHall(HallMessage::Connected);
     state.TurnTime = state.AutoPlay ? 0 : reply.turnSeconds;
     state.AdPageUrl = reply.adPageAddress;
     if (!state.AdPageUrl.isEmpty() && IsWebAddress(state.AdPageUrl))
         context.webPanes.Navigate(1, state.AdPageUrl);
-    context.webPanes.Navigate(2, OperatorAdPage(state.UnitX == 1.0f));
+    // Without an operator site the second pane stays empty.
+    if (context.site.Known())
+        context.webPanes.Navigate(2, context.site.AdPage(state.UnitX == 1.0f));
 }
 
 void HandleReconnectReply(TableContext &context, const Frame &frame) {

@@ -3,6 +3,8 @@
 // the table: the state, the connection, the window and its pictures, the
 // timers the handlers drive, and the table's parts behind their roles.
 
+#include "web/operator_site.h"
+
 namespace drovash {
 
 class Chat;
@@ -43,6 +45,8 @@ struct TableContext {
     Chat &chat;
     Video &video;
     WebPanes &webPanes;
+
+    OperatorSite site{}; // the operator's web site, a setting of the client
 };
 
 } // namespace drovash

@@ -4,13 +4,17 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "protocol/bidding_frame.h"
 #include "server_process.h"
 #include "sound/mixer_sound.h"
 #include "sound/vos_set.h"
 #include "support/disk_output.h"
 #include "support/table_fixture.h"
+#include "table/dispatcher.h"
 
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +32,9 @@ struct SoundingTable {
     ServerProcess server;
 
     bool Start() {
-        // Computer players think a moment, so the deal ends before their bids.
-        return server.Start({"--bots", "2", "--think-ms", "300", "--ready-time", "1", "--turn-time",
+        // Computer players answer at once: their bids wait while the cards
+        // fly, and no turn runs long enough for the clock's warning.
+        return server.Start({"--bots", "2", "--think-ms", "0", "--ready-time", "1", "--turn-time",
                              "60", "--seed", "6"}) &&
                f.table->Start(testing::LaunchLineFor(server.Port()));
     }
@@ -78,23 +83,38 @@ TEST(SoundAgainstServer, WithEffectsOffTheDealIsSilentButAnOpponentsBidSounds) {
     ASSERT_FALSE(t.f.table->state.SoundOn);
     // What the device mixed before the switch may still be on its way out.
     const qint64 switched = t.output.Mix(0.1) + static_cast<qint64>(0.1 * testing::BytesPerSecond);
-    // Everything mixed before the tick that starts an opponent's voice was
-    // the table without voices: the seating and the whole deal.
-    qint64 beforeVoice = 0;
+    // Everything mixed before the first opponent's bid is handled was the
+    // table without voices: the seating and the whole deal. (The disk driver
+    // runs far faster than real time, so a whole voice can pass in one tick.)
+    std::optional<qint64> beforeVoice;
     bool dealtFirst = false;
-    ASSERT_TRUE(t.f.TickUntil(
-        [&] {
-            if (t.OpponentSpeaks())
-                return true;
+    MessageFamilies &families = t.f.table->dispatcher().families;
+    families.HandleBidding = [&, handle = families.HandleBidding](const Frame &frame) {
+        const BiddingFields bid = DecodeBiddingFrame(frame);
+        if (!beforeVoice && bid.subCode == BiddingSubCode::BidMade &&
+            (bid.seat & 7) != t.f.table->state.Player[0].Seat) {
             beforeVoice = t.output.Written();
             dealtFirst = t.f.table->state.InHand && t.f.table->state.DealDone;
-            return false;
+        }
+        handle(frame);
+    };
+    QStringList heard; // what the mixer was seen playing meanwhile, for a failure's message
+    ASSERT_TRUE(t.f.TickUntil(
+        [&] {
+            for (int channel = 0; channel < SoundChannel::Count; ++channel)
+                if (const QString file = t.Mixer().PlayingOn(channel); !file.isEmpty())
+                    heard << file.section(u'/', -1);
+            if (const QString file = t.Mixer().MusicPlaying(); !file.isEmpty())
+                heard << file.section(u'/', -1);
+            return beforeVoice.has_value();
         },
         40000));
+    heard.removeDuplicates();
     EXPECT_TRUE(dealtFirst) << "the voice came before the deal had ended";
-    EXPECT_TRUE(Loud(t.output.Samples(), switched, beforeVoice).empty()) << "the deal made a sound";
+    EXPECT_TRUE(Loud(t.output.Samples(), switched, *beforeVoice).empty())
+        << "the deal made a sound: " << heard.join(u' ').toStdString();
     t.output.Mix(0.5);
-    EXPECT_GT(Loud(t.output.Samples(), beforeVoice, t.output.Written()).size(), 1000u)
+    EXPECT_GT(Loud(t.output.Samples(), *beforeVoice, t.output.Written()).size(), 1000u)
         << "the opponent's bid was not heard";
 }
 

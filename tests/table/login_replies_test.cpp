@@ -41,6 +41,24 @@ TEST(LoginReply, SmallLayoutGetsTheSmallAdPage) {
     EXPECT_TRUE(f.roles.navigations[0].second.endsWith(u"/ad/adzop_86.php"_qs));
 }
 
+TEST(LoginReply, TheSecondPaneAndTheWelcomeLineComeFromTheOperatorSite) {
+    HandlerFixture f;
+    f.context.site = OperatorSite(u"127.0.0.1:4080"_qs);
+    HandleLoginReply(f.context, LoginReply(1));
+    EXPECT_EQ(f.Lines(1), QStringList{u"欢迎进入127.0.0.1:4080"_qs});
+    ASSERT_EQ(f.roles.navigations.size(), 1u);
+    EXPECT_EQ(f.roles.navigations[0], std::make_pair(2, u"http://127.0.0.1:4080/ad/adzop.php"_qs));
+}
+
+TEST(LoginReply, WithoutAnOperatorSiteTheSecondPaneStaysEmpty) {
+    HandlerFixture f;
+    f.context.site = OperatorSite(QString());
+    HandleLoginReply(f.context, LoginReply(1, 20, "http://ads.example/a.html"));
+    EXPECT_TRUE(f.Lines(1).isEmpty());
+    ASSERT_EQ(f.roles.navigations.size(), 1u);
+    EXPECT_EQ(f.roles.navigations[0].first, 1);
+}
+
 TEST(LoginReply, AutomaticPlayKeepsTheTurnTimeAtZero) {
     HandlerFixture f;
     f.state.AutoPlay = true;
@@ -50,7 +68,7 @@ TEST(LoginReply, AutomaticPlayKeepsTheTurnTimeAtZero) {
 
 TEST(LoginReply, OnlyWebAddressesReachTheFirstPane) {
     for (const char *address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x.example/",
-                                "http:nohost", "not an address"}) {
+                                "http:nohost", "not an address", "http://x.example/\x01"}) {
         HandlerFixture f;
         f.Dispatch(LoginReply(1, 20, address));
         EXPECT_EQ(f.state.AdPageUrl, QString::fromLatin1(address));

@@ -4,6 +4,7 @@
 #include "server/server_options.h"
 #include "server/table_server.h"
 #include "server/video_relay.h"
+#include "server/web_pages.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -24,10 +25,26 @@ int main(int argc, char *argv[]) {
         std::cout << drovash::server::kServerUsage;
         return 0;
     }
-    drovash::server::TableServer server(options->table);
+    drovash::server::TableOptions table = options->table;
+    drovash::server::WebPages pages;
+    if (options->webHost) {
+        const quint16 port = pages.Listen(*options->webHost, options->webPort);
+        if (port == 0) {
+            std::cerr << "kelvra-server: cannot serve the web pages on "
+                      << options->webHost->toString().toStdString() << ":" << options->webPort
+                      << "\n";
+            return 1;
+        }
+        const QString site = drovash::server::WebPages::Site(*options->webHost, port);
+        // The first ad pane shows the table's own page unless --ad-url names another.
+        if (table.adUrl.empty())
+            table.adUrl = (site + QLatin1StringView(drovash::server::kTableAdPath)).toStdString();
+        std::cout << "web pages on " << site.toStdString() << "/" << std::endl;
+    }
+    drovash::server::TableServer server(table);
     server.LogLine = [&](const std::string &line) {
         std::cout << line << std::endl;
-        const int limit = options->table.handLimit;
+        const int limit = table.handLimit;
         if (limit > 0 && server.Engine().HandsSettled() >= limit)
             QCoreApplication::quit();
     };

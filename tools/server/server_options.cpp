@@ -9,6 +9,19 @@ std::optional<qlonglong> Number(const QString &text, qlonglong low, qlonglong hi
     return ok && value >= low && value <= high ? std::optional(value) : std::nullopt;
 }
 
+// HOST:PORT with a numeric host; port 0 takes any free one.
+bool HostAndPort(const QString &value, QHostAddress &host, std::uint16_t &port) {
+    const qsizetype colon = value.lastIndexOf(':');
+    const auto number = colon > 0 ? Number(value.mid(colon + 1), 0, 65535) : std::nullopt;
+    QString address = value.left(colon);
+    if (address.startsWith('[') && address.endsWith(']'))
+        address = address.mid(1, address.size() - 2);
+    if (!number || !host.setAddress(address))
+        return false;
+    port = static_cast<std::uint16_t>(*number);
+    return true;
+}
+
 } // namespace
 
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error) {
@@ -34,15 +47,20 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
         };
         std::optional<qlonglong> n;
         TableOptions &t = options.table;
-        if (name == "--listen") {
-            const qsizetype colon = value.lastIndexOf(':');
-            const auto port = colon > 0 ? Number(value.mid(colon + 1), 0, 65535) : std::nullopt;
-            if (!port || !options.host.setAddress(value.left(colon))) {
-                error = "--listen wants HOST:PORT with a numeric host, not " + value;
+        if (name == "--listen" || name == "--web") {
+            const bool web = name == "--web";
+            QHostAddress host;
+            std::uint16_t port = 0;
+            if (!HostAndPort(value, host, port)) {
+                error = name + " wants HOST:PORT with a numeric host, not " + value;
                 return std::nullopt;
             }
-            options.port = static_cast<std::uint16_t>(*port);
-            listening = true;
+            (web ? options.webPort : options.port) = port;
+            if (web)
+                options.webHost = host;
+            else
+                options.host = host;
+            listening = listening || !web;
         } else if (name == "--bots" && (n = number(0, 3))) {
             t.computerPlayers = static_cast<int>(*n);
         } else if (name == "--seed" && (n = number(0, LLONG_MAX))) {

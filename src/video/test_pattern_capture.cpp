@@ -1,0 +1,32 @@
+#include "video/test_pattern_capture.h"
+
+#include "state/clock.h"
+#include "video/frame_codec.h"
+#include "video/test_pattern.h"
+
+#include <utility>
+
+namespace drovash {
+
+TestPatternCapture::TestPatternCapture(QString name, QColor colour, const Clock &clock,
+                                       bool manualTimer, QWidget *previewParent)
+    : VideoCapture(previewParent), name_(std::move(name)),
+      colour_(colour.isValid() ? colour : PatternColour(name_)), clock_(clock),
+      timer_(1000 / kFramesPerSecond, manualTimer, this) {
+    timer_.Tick = [this] { Deliver(TestPattern(name_, colour_, clock_.Now())); };
+}
+
+int TestPatternCapture::OpenCapture() {
+    timer_.Start();
+    return 0;
+}
+
+void TestPatternCapture::StopCapture() {
+    timer_.Stop();
+}
+
+void TestPatternCapture::CloseCapture() {
+    timer_.Stop();
+}
+
+} // namespace drovash

@@ -1,0 +1,37 @@
+#include "webengine/engine_web_panes.h"
+
+#include "web/web_address.h"
+#include "webengine/ad_pane.h"
+#include "webengine/pane_profile.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace drovash {
+
+EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings)
+    : surface_(std::move(surface)), settings_(std::move(settings)) {
+    if (!settings_.openInBrowser)
+        settings_.openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
+EngineWebPanes::~EngineWebPanes() = default;
+
+AdPane *EngineWebPanes::pane(int pane) const {
+    return pane == 1 || pane == 2 ? panes_[static_cast<std::size_t>(pane - 1)].get() : nullptr;
+}
+
+void EngineWebPanes::Navigate(int pane, const QString &address) {
+    if ((pane != 1 && pane != 2) || !IsWebAddress(address))
+        return;
+    if (!profile_)
+        profile_ = std::make_unique<PaneProfile>(settings_.dataFolder);
+    auto &slot = panes_[static_cast<std::size_t>(pane - 1)];
+    if (!slot)
+        slot = std::make_unique<AdPane>(
+            pane, surface_.surface, profile_->profile(),
+            [place = surface_.place, pane] { return place(pane); }, settings_.openInBrowser);
+    slot->Navigate(QUrl(address, QUrl::StrictMode));
+}
+
+} // namespace drovash

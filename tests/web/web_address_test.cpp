@@ -1,0 +1,65 @@
+#include "protocol/login_reply_frame.h"
+#include "web/web_address.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace drovash {
+namespace {
+
+struct AddressCase {
+    const char *name;
+    QString address;
+    bool web;
+};
+
+void PrintTo(const AddressCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class WebAddress : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddress, OnlyPlainHttpAndHttpsPass) {
+    EXPECT_EQ(IsWebAddress(GetParam().address), GetParam().web) << GetParam().address.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebAddress,
+    testing::Values(AddressCase{"Http", u"http://ads.example/p?x=1"_qs, true},
+                    AddressCase{"HttpsWithPort", u"https://127.0.0.1:8080/a.html"_qs, true},
+                    AddressCase{"UpperCaseScheme", u"HTTP://ads.example/"_qs, true},
+                    AddressCase{"File", u"file:///etc/passwd"_qs, false},
+                    AddressCase{"JavaScript", u"javascript:alert(1)"_qs, false},
+                    AddressCase{"Data", u"data:text/html,<b>x</b>"_qs, false},
+                    AddressCase{"Ftp", u"ftp://ads.example/"_qs, false},
+                    AddressCase{"NoHost", u"http:nohost"_qs, false},
+                    AddressCase{"Empty", QString(), false},
+                    AddressCase{"Blank", u"http://ads.example/a b"_qs, false},
+                    AddressCase{"ControlCharacter", u"http://ads.example/\x01x"_qs, false},
+                    AddressCase{"LineBreak", u"http://ads.example/\r\nX: y"_qs, false},
+                    AddressCase{"Delete", u"http://ads.example/\x7f"_qs, false},
+                    AddressCase{"Latin1Byte", QString::fromLatin1("http://ads.example/\xe9"),
+                                false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The server fills all 100 bytes of the field with no zero byte: the address
+// stops at the field's end and is judged like any other.
+TEST(WebAddress, AFullFieldWithoutZeroByteIsReadToItsEnd) {
+    Frame frame{};
+    frame[3] = 18;
+    const std::string head = "http://ads.example/";
+    std::memcpy(frame.data() + 16, head.data(), head.size());
+    std::memset(frame.data() + 16 + head.size(), 'a', 100 - head.size());
+    std::memset(frame.data() + 116, 'b', 20); // the bytes after the field are not the address's
+    const QString address = AdPageAddress(frame);
+    EXPECT_EQ(address.size(), 100);
+    EXPECT_FALSE(address.contains(u'b'));
+    EXPECT_TRUE(IsWebAddress(address));
+
+    frame[16 + 30] = 0x07;
+    EXPECT_FALSE(IsWebAddress(AdPageAddress(frame)));
+}
+
+} // namespace
+} // namespace drovash
