@@ -9,8 +9,11 @@
 
 #include "protocol/gbk_text.h"
 #include "protocol/outbound_frames.h"
+#include "video/relay_socket.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,31 @@ TEST(ServerOptions, CloseAfterTakesAPositiveCountOfHands) {
             EXPECT_TRUE(error.contains("--close-after")) << error.toStdString();
     }
     EXPECT_NE(std::string(kServerUsage).find("[--close-after N]"), std::string::npos);
+}
+
+struct VideoPortCase {
+    QStringList arguments;
+    bool accepted;
+    std::optional<std::uint16_t> videoPort; // nullopt: no relay
+};
+
+TEST(ServerOptions, TheVideoPortIsAPortNumberOrOff) {
+    const QStringList listen{"--listen", "127.0.0.1:4000"};
+    for (const VideoPortCase &c : std::initializer_list<VideoPortCase>{
+             {listen, true, 8888},
+             {listen + QStringList{"--video-port", "0"}, true, 0},
+             {listen + QStringList{"--video-port", "9000"}, true, 9000},
+             {listen + QStringList{"--video-port", "off"}, true, std::nullopt},
+             {listen + QStringList{"--video-port", "65536"}, false, std::nullopt},
+             {listen + QStringList{"--video-port", "on"}, false, std::nullopt}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QString error;
+        const auto options = ParseServerOptions(c.arguments, error);
+        ASSERT_EQ(options.has_value(), c.accepted) << error.toStdString();
+        if (options) {
+            EXPECT_EQ(options->videoPort, c.videoPort);
+        }
+    }
 }
 
 // Waits for the program's ready line; what it printed so far lands in `out`.
@@ -130,6 +158,34 @@ TEST(ServerProgram, ClosesTheTableAndEndsAfterTheSetNumberOfHands) {
     EXPECT_EQ(server.exitCode(), 0);
     out += server.readAllStandardOutput();
     EXPECT_TRUE(out.contains("table closed"));
+}
+
+TEST(ServerProgram, AdmitsASeatedPlayerAtItsVideoRelay) {
+    const std::uint16_t port = FreeLowPort();
+    QProcess server;
+    server.start(KELVRA_SERVER_PATH, {"--listen", QStringLiteral("127.0.0.1:%1").arg(port),
+                                      "--bots", "2", "--video-port", "0"});
+    QByteArray out;
+    ASSERT_TRUE(Listening(server, port, out));
+    const auto relayLine =
+        QRegularExpression("video relay on 127\\.0\\.0\\.1:(\\d+)").match(QString::fromLatin1(out));
+    ASSERT_TRUE(relayLine.hasMatch()) << out.toStdString();
+    ScriptedPlayer alice(port, "alice");
+    alice.SendLogin();
+    ASSERT_TRUE(alice.WaitFor(ServerCommand::SeatInfo));
+
+    RelaySocket video(true);
+    video.SetVideoServerHost("127.0.0.1");
+    video.SetVideoServerPort(static_cast<std::uint16_t>(relayLine.captured(1).toUInt()));
+    QSignalSpy states(&video, &P2PSocket::ServerStateChanged);
+    video.VideoLogin("alice", "0123456789abcdef0123456789ABCDEF");
+    ASSERT_TRUE(states.wait(5000));
+    EXPECT_EQ(states.at(0).at(0).toInt(), kVideoLoggedIn);
+
+    server.terminate();
+    ASSERT_TRUE(testing::WaitUntil([&] { return server.state() == QProcess::NotRunning; }));
+    out += server.readAllStandardOutput();
+    EXPECT_FALSE(out.contains("0123456789abcdef0123456789ABCDEF"));
 }
 
 } // namespace

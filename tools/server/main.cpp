@@ -3,6 +3,7 @@
 #include "common/termination_signals.h"
 #include "server/server_options.h"
 #include "server/table_server.h"
+#include "server/video_relay.h"
 #include "server/web_pages.h"
 
 #include <QCoreApplication>
@@ -54,12 +55,24 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    drovash::server::VideoRelay relay(server.Engine());
+    relay.LogLine = [](const std::string &line) { std::cout << line << std::endl; };
+    server.SeatingChanged = [&] { relay.SeatsChanged(); };
+    // The table plays on without video when the relay's port is taken.
+    if (options->videoPort && !relay.Listen(options->host, *options->videoPort))
+        std::cerr << "kelvra-server: no video relay: cannot listen on "
+                  << options->host.toString().toStdString() << ":" << *options->videoPort << ": "
+                  << relay.Listener().errorString().toStdString() << "\n";
+
     // After --close-after hands or on a signal; either way the players got the notice.
     server.Closed = [] { QCoreApplication::quit(); };
     // Signals only write a byte; the table is closed on the event loop.
     const auto signalWatch = drovash::tools::OnTerminationSignals(
         [&] { server.CloseTable(QString::fromUtf16(u"服务器已关闭，牌桌结束。")); });
 
+    if (relay.Listener().isListening())
+        std::cout << "video relay on " << options->host.toString().toStdString() << ":"
+                  << relay.Port() << std::endl;
     std::cout << "listening on " << options->host.toString().toStdString() << ":" << server.Port()
               << std::endl;
     return app.exec();

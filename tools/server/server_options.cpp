@@ -83,6 +83,10 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
             t.closeAfterHands = static_cast<int>(*n);
         } else if (name == "--currency" && (value == "coins" || value == "bars")) {
             t.coins = value == "coins";
+        } else if (name == "--video-port" && value == "off") {
+            options.videoPort.reset();
+        } else if (name == "--video-port" && (n = number(0, 65535))) {
+            options.videoPort = static_cast<std::uint16_t>(*n);
         } else if (name == "--ad-url") {
             t.adUrl = value.toStdString();
         } else {

@@ -16,6 +16,8 @@ struct ServerOptions {
     // --web HOST:PORT: the practice table's web pages are served there.
     std::optional<QHostAddress> webHost;
     std::uint16_t webPort = 0;
+    // The video relay's port on the same host; 0 picks a free one, nullopt: no relay.
+    std::optional<std::uint16_t> videoPort = 8888;
     TableOptions table;
     bool help = false; // --help: print the usage and stop
 };
@@ -28,6 +30,6 @@ inline constexpr const char *kServerUsage =
     "usage: kelvra-server --listen HOST:PORT [--bots 0..3] [--seed N] [--turn-time SECONDS]\n"
     "                     [--base AMOUNT] [--currency coins|bars] [--think-ms MS] [--ad-url URL]\n"
     "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n"
-    "                     [--close-after N] [--web HOST:PORT]\n";
+    "                     [--close-after N] [--web HOST:PORT] [--video-port PORT|off]\n";
 
 } // namespace drovash::server

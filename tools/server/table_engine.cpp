@@ -25,6 +25,10 @@ std::optional<std::string> AccountOf(const Frame &frame) {
     return account.empty() ? std::nullopt : std::optional(account);
 }
 
+std::string TokenOf(const Frame &frame) {
+    return {reinterpret_cast<const char *>(frame.data()) + kTokenAt, kTokenDigits};
+}
+
 bool HasToken(const Frame &frame) {
     for (std::size_t i = kTokenAt; i < kTokenAt + kTokenDigits; ++i)
         if (!std::isxdigit(frame[i]))
@@ -65,6 +69,19 @@ void TableEngine::GiveUniqueNickName(int seat) {
 const PlayerProfile *TableEngine::ProfileAt(int seat) const {
     const Seat &s = seats_[static_cast<std::size_t>(seat)];
     return s.taken ? &s.profile : nullptr;
+}
+
+Admission TableEngine::VideoAdmission(const std::string &account, const std::string &token) const {
+    const auto it = std::find_if(seats_.begin(), seats_.end(), [&](const Seat &s) {
+        return s.taken && !s.computer && s.profile.account == account;
+    });
+    if (closed_ || it == seats_.end())
+        return Admission::Absent;
+    return it->token == token ? Admission::Seated : Admission::WrongToken;
+}
+
+bool TableEngine::IsSeated(const std::string &account) const {
+    return VideoAdmission(account, {}) != Admission::Absent;
 }
 
 std::optional<int> TableEngine::SeatOf(ConnectionId connection) const {
@@ -155,11 +172,13 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
         output_.Close(*s.connection);
     }
     s.connection = connection;
+    s.token = TokenOf(frame);
     links_[connection] = seat;
     SendTo(connection, LoginReplyFrame(true, turn, options_.adUrl), s.tag);
     SendSeating(seat);
     if (returning)
         Rebind(seat, connection);
+    output_.SeatsChanged();
 }
 
 // A tag no other seat holds, never all zero, so that it names one player.
@@ -290,6 +309,7 @@ void TableEngine::Leave(int seat) {
 
 void TableEngine::FreeSeat(int seat) {
     seats_[static_cast<std::size_t>(seat)] = Seat{};
+    output_.SeatsChanged();
 }
 
 void TableEngine::RelayChat(int seat, const Frame &frame) {
@@ -366,6 +386,7 @@ void TableEngine::CloseTable(QStringView notice) {
         output_.Close(connection);
     links_.clear();
     hand_.reset();
+    output_.SeatsChanged();
     output_.TableClosed();
 }
 

@@ -6,6 +6,7 @@
 
 #include "protocol/frame.h"
 #include "server/profiles.h"
+#include "server/seat_roster.h"
 #include "server/table_hand.h"
 
 #include <QStringView>
@@ -47,9 +48,11 @@ public:
     virtual void Log(const std::string &line) = 0;
     // The table closed: every player was sent the notice and dropped.
     virtual void TableClosed() {}
+    // A player sat down, logged in again or gave up the seat.
+    virtual void SeatsChanged() {}
 };
 
-class TableEngine : private HandEvents {
+class TableEngine : public SeatRoster, private HandEvents {
 public:
     TableEngine(const TableOptions &options, TableOutput &output, std::int64_t nowMs);
 
@@ -65,6 +68,8 @@ public:
     bool Closed() const { return closed_; }
     bool HandRunning() const { return hand_.has_value(); }
     const PlayerProfile *ProfileAt(int seat) const;
+    Admission VideoAdmission(const std::string &account, const std::string &token) const override;
+    bool IsSeated(const std::string &account) const override;
 
 private:
     struct Seat {
@@ -74,6 +79,7 @@ private:
         std::optional<ConnectionId> connection;
         PlayerProfile profile;
         SessionTagBytes tag{};
+        std::string token;         // of the game login, for the video relay's admission
         std::vector<Frame> missed; // frames sent while the player was away
         std::int64_t droppedAtMs = -1;
         std::int64_t seatedAtMs = 0;

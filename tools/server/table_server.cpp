@@ -117,4 +117,9 @@ void TableServer::TableClosed() {
     });
 }
 
+void TableServer::SeatsChanged() {
+    if (SeatingChanged)
+        SeatingChanged();
+}
+
 } // namespace drovash::server

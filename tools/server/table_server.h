@@ -38,12 +38,15 @@ public:
     // Once the table has closed, on the event loop after the players'
     // connections were shut, so that a program may end right away.
     std::function<void()> Closed;
+    // A player sat down, logged in again or gave up the seat.
+    std::function<void()> SeatingChanged;
 
 private:
     void Send(ConnectionId connection, const Frame &frame) override;
     void Close(ConnectionId connection) override;
     void Log(const std::string &line) override;
     void TableClosed() override;
+    void SeatsChanged() override;
 
     void Accept();
     void Read(ConnectionId connection);
