@@ -1,7 +1,9 @@
 #pragma once
-// The rules that tie the table's players to the two video peer peers: which
+// The rules that tie the table's players to the two video peer slots: which
 // slot a player is linked on, which linked peers get a captured frame, and
 // which view a received frame belongs to. Slots are numbered 1 and 2.
+
+#include "video/relay_protocol.h"
 
 #include <QString>
 
@@ -11,12 +13,13 @@
 namespace drovash {
 
 inline constexpr int PeerSlotCount = 2;
-// A slot's link state: below Linking free, below Linked still linking, from
-// Linked on joined, and at FullStream the peer takes every frame.
+// A slot's link state, as the relay reports it: below Linking free, below
+// Linked still linking, from Linked on joined, and at FullStream the peer
+// takes every frame.
 namespace PeerStates {
-inline constexpr int Linking = 1;
-inline constexpr int Linked = 10;
-inline constexpr int FullStream = 15;
+inline constexpr int Linking = kPeerAsked;
+inline constexpr int Linked = kPeerLinked;
+inline constexpr int FullStream = kPeerFull;
 } // namespace PeerStates
 
 struct PeerSlot {

@@ -1,7 +1,6 @@
 #include "video/relay_socket.h"
 
 #include "net/table_timer.h"
-#include "video/peer_rules.h"
 
 #include <QTcpSocket>
 
@@ -9,10 +8,6 @@
 
 namespace drovash {
 namespace {
-
-// The table's video rules read the states this socket reports.
-static_assert(kPeerAsked == PeerStates::Linking && kPeerLinked == PeerStates::Linked &&
-              kPeerFull == PeerStates::FullStream);
 
 // Read in pieces so that one burst never grows a buffer of its own.
 constexpr qint64 kReadChunk = 64 * 1024;
