@@ -1,0 +1,88 @@
+#pragma once
+// frm_Local, frm_Remote1, frm_Remote2: a video stream enlarged into its own small window beside
+// the table, in three sizes, with close / larger / smaller command images and dragged by its
+// background.
+
+#include "display/table_layout.h"
+#include "video/zoom_geometry.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QByteArray;
+class QWindow;
+
+namespace drovash {
+
+class PictureBox;
+class PictureCache;
+class VideoShow;
+
+class ZoomWindowForm : public QWidget {
+    Q_OBJECT
+public:
+    // Asks the window system to move the window with the pointer; false when it cannot.
+    using SystemMover = std::function<bool(QWindow *)>;
+
+    // A tool window of the table's main window `owner`, so it stays above the table and has no
+    // taskbar entry of its own.
+    ZoomWindowForm(ZoomWindow which, PictureCache &pictures, Units units, QWidget *owner);
+
+    // Loads the window at the medium opening size beside the table window `tableFrame` and shows
+    // it. An open window is unloaded first, so every opening starts fresh.
+    void Open(const QRect &tableFrame);
+    // Hides and unloads the window: the next Open starts fresh, with a new, empty pane.
+    void Close();
+    // The table window the size steps place the window by.
+    void SetTableFrame(const QRect &tableFrame) { tableFrame_ = tableFrame; }
+
+    ZoomWindow Which() const { return which_; }
+    ZoomSize Size() const { return size_; }
+    bool IsOpen() const { return open_; }
+    // The picture number of the background shown.
+    int BackgroundId() const { return backgroundId_; }
+
+    // The pane; a new one after each Close.
+    VideoShow &Pane() { return *pane_; }
+    // Paints a frame into the pane.
+    void DrawFrame(const QByteArray &frame);
+    // Paints a frame, shows the pane and brings it to the front.
+    void ShowFrame(const QByteArray &frame);
+
+    // Replaces the system move (a test watches it).
+    void SetSystemMover(SystemMover mover) { mover_ = std::move(mover); }
+
+    // Close, larger, smaller.
+    std::array<PictureBox *, 3> ImgCmd{};
+
+signals:
+    // The window took another size; its owner then repaints the pane with the newest frame.
+    void SizeChanged(int which);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void MakePane();
+    void Apply(ZoomSize size, bool opening);
+    void Step(ZoomSize size);
+    void OnCommand(std::size_t index, Qt::MouseButton button);
+
+    ZoomWindow which_;
+    PictureCache &pictures_;
+    Units units_;
+    SystemMover mover_;
+    VideoShow *pane_ = nullptr;
+    QRect tableFrame_;
+    ZoomSize size_ = ZoomSize::Medium;
+    bool open_ = false;
+    int backgroundId_ = 0;
+    QPixmap background_;
+};
+
+} // namespace drovash
