@@ -112,7 +112,7 @@ void TableChat::HandleChat(const Frame &frame) {
     for (const QString &part : WrapLines(line, HistoryWidth))
         Talk().AddLine(part);
     const QString ticker = line.left(TickerLength);
-    ShowTicker(ticker);
+    form_.ShowSystemLine(ticker);
     if (speaker < 0)
         return;
     if (frame[ChatFrameAt::Bubble] == 1) {
@@ -124,22 +124,6 @@ void TableChat::HandleChat(const Frame &frame) {
         state_.TaskOn[Task::ChatBlink] = true;
         state_.TaskTicks[Task::ChatBlink] = 0;
     }
-}
-
-void TableChat::ShowTicker(const QString &line) {
-    QListWidget *upper = form_.Sysmsg[0];
-    QListWidget *lower = form_.Sysmsg[1];
-    if (lower->count() == 0) {
-        QListWidget *target = upper->count() == 0 ? upper : lower;
-        target->clear();
-        target->addItem(line);
-        return;
-    }
-    const QString moved = lower->item(0)->text();
-    upper->clear();
-    upper->addItem(moved);
-    lower->clear();
-    lower->addItem(line);
 }
 
 void TableChat::ShowBubble(int view, const QString &phrase) {

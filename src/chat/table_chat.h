@@ -69,7 +69,6 @@ private:
     void EnterKey();
     void InputChanged();
     void TalkKeyDown(int key);
-    void ShowTicker(const QString &line);
     void ShowBubble(int view, const QString &phrase);
     void SendPhrase(int list, const QString &phrase);
     void Send(std::uint8_t addressee);

@@ -195,6 +195,22 @@ void MainForm::ShowSystemLine(int list, const QString &text) {
     lines->scrollToBottom();
 }
 
+void MainForm::ShowSystemLine(const QString &text) {
+    QListWidget *upper = Sysmsg[0];
+    QListWidget *lower = Sysmsg[1];
+    if (lower->count() == 0) {
+        QListWidget *target = upper->count() == 0 ? upper : lower;
+        target->clear();
+        target->addItem(text);
+        return;
+    }
+    const QString moved = lower->item(0)->text();
+    upper->clear();
+    upper->addItem(moved);
+    lower->clear();
+    lower->addItem(text);
+}
+
 void MainForm::closeEvent(QCloseEvent *event) {
     if (!CloseRequested)
         return QWidget::closeEvent(event);

@@ -78,6 +78,9 @@ public:
 
     // Adds a line to a system message list.
     void ShowSystemLine(int list, const QString &text);
+    // The two-line message area: a line fills the upper list, then the lower
+    // one; once both hold a line the lower one moves up for the new one.
+    void ShowSystemLine(const QString &text);
     // The frame painted from these pieces of the skin picture, from now on.
     void SetFrame(const QPixmap &skin, std::vector<FramePiece> pieces);
     const std::vector<FramePiece> &FramePieces() const { return framePieces_; }

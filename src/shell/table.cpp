@@ -39,7 +39,10 @@
 #include "table/table_pause.h"
 #include "table/turn_display.h"
 #include "table/turns.h"
-#include "video/no_video.h"
+#include "video/music_box.h"
+#include "video/photo.h"
+#include "video/relay_socket.h"
+#include "video/table_video.h"
 #include "web/ad_pane_places.h"
 #include "web/no_web_panes.h"
 
@@ -129,7 +132,28 @@ void Table::BuildParts() {
             manual);
         chat_ = ownChat_.get();
     }
-    video_ = std::make_unique<NoVideo>();
+    P2PSocket *videoSocket = options_.videoSocket;
+    if (!videoSocket) {
+        ownVideoSocket_ = std::make_unique<RelaySocket>(manual);
+        videoSocket = ownVideoSocket_.get();
+    }
+    TableVideoHooks videoHooks;
+    videoHooks.addressChat = [this](int view) { Input([&] { chat_->AddressPlayer(view); }); };
+    videoHooks.showPlayerCard = [this](int view) { panels_->TouMouseMove(view); };
+    videoHooks.openMusicBox = [this] { Guarded([&] { OpenMusicBox(); }); };
+    videoHooks.openFolder = [this](const QUrl &folder) { dialogs_->OpenUrl(folder); };
+    if constexpr (LogEnabled)
+        videoHooks.log = [this](const QString &line) {
+            GameLog.WriteLine(line.toUtf8().toStdString());
+        };
+    video_ = std::make_unique<TableVideo>(
+        state, *mainForm_, *pictures_, *clock_, *videoSocket,
+        TableVideoSettings{options_.videoPort,
+                           options_.videoSource.value_or(CaptureSourceFromEnvironment()),
+                           options_.photoFolder.isEmpty() ? PhotoFolder(WritableFolder())
+                                                          : options_.photoFolder,
+                           manual},
+        std::move(videoHooks));
     if (options_.webPanes)
         webPanes_ =
             options_.webPanes(WebPaneSurface{mainForm_->Pic1, [this](int pane) {
@@ -305,6 +329,19 @@ void Table::ConnectAfresh() {
 void Table::GiveUpReconnecting() {
     exits_->ReturnToHall();
     frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get());
+}
+
+// The settings are read at each click: the account comes with the seating.
+void Table::OpenMusicBox() {
+    MusicBoxSettings settings;
+    settings.programFolder = ProgramFolder();
+    settings.hallSocketDir = options_.hallDir;
+    settings.account = state.Profile[0].Account;
+    settings.sessionToken = launch.SessionToken;
+    settings.site = options_.operatorSite;
+    settings.stopMusic = [this] { sound_->StopMusic(); };
+    settings.openUrl = [this](const QUrl &url) { dialogs_->OpenUrl(url); };
+    MusicBox(std::move(settings)).Open();
 }
 
 } // namespace drovash

@@ -17,6 +17,7 @@
 #include "table/dispatcher.h"
 #include "table/table_context.h"
 #include "table/table_pause.h"
+#include "video/capture_factory.h"
 #include "web/operator_site.h"
 #include "web/web_pane_surface.h"
 
@@ -47,7 +48,8 @@ class Sound;
 class TableDialogs;
 class TableHall;
 class TurnClock;
-class Video;
+class P2PSocket;
+class TableVideo;
 class VosSet;
 class WebPanes;
 class WindowFrame;
@@ -68,6 +70,13 @@ struct TableOptions {
     GameSocket *socket = nullptr; // empty: a TCP socket of the table's own
     Sound *sound = nullptr;       // empty: the table's own
     Chat *chat = nullptr;         // empty: the table's own
+    // The video relay's link; empty: a TCP link of the table's own to the
+    // game server's host at videoPort.
+    P2PSocket *videoSocket = nullptr;
+    std::uint16_t videoPort = 8888;
+    // The camera; empty: as DROVASH_VIDEO_SOURCE says (video/capture_factory.h).
+    std::optional<CaptureSource> videoSource;
+    QString photoFolder; // the album; empty: "photo" in the writable program folder
     // Makes the table's web panes on its surface; empty: panes that stay
     // empty, and no browser engine is ever loaded.
     std::function<std::unique_ptr<WebPanes>(const WebPaneSurface &)> webPanes;
@@ -119,6 +128,8 @@ public:
     // given its sound or the window never opened.
     MixerSound *mixer() { return mixer_; }
     VosSet *vosSet() { return vosSet_.get(); }
+    TableVideo &video() { return *video_; }
+    PictureCache &pictures() { return *pictures_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -150,6 +161,7 @@ private:
     void LayOutFirst();
     void ShowPlayersOnBoards();
     void LayOutSecond();
+    void OpenMusicBox();
     void ConnectToServer();
     void ConnectDirect();
     void StartProxy();
@@ -190,7 +202,8 @@ private:
     MixerSound *mixer_ = nullptr; // the table's own sound, when none was given
     std::unique_ptr<Chat> ownChat_;
     Chat *chat_ = nullptr;
-    std::unique_ptr<Video> video_;
+    std::unique_ptr<P2PSocket> ownVideoSocket_;
+    std::unique_ptr<TableVideo> video_;
     std::unique_ptr<WebPanes> webPanes_;
     std::unique_ptr<TableDialogs> dialogs_;
     std::unique_ptr<TableExits> exits_;

@@ -69,6 +69,7 @@ void TableExits::Leave() {
     leaving_ = true;
     SendLeaveWhenConnected([this] {
         leaving_ = false;
+        context_->video.CloseLocalWindow();
         HandBack();
         frmExit_->hide();
         ShowHall();

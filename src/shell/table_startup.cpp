@@ -9,6 +9,8 @@
 #include "shell/hall_link.h"
 #include "shell/program_folder.h"
 #include "shell/table.h"
+
+#include "video/table_video.h"
 #include "shell/table_hall.h"
 #include "sound/mixer_sound.h"
 
@@ -116,6 +118,8 @@ void Table::RunStartup(const QString &launchLine) {
                                   ? QStringLiteral("Drovash")
                                   : QStringLiteral("Drovash - ") + launch.RoomName);
 
+    video_->Login(launch.ServerHost, launch.UserId, launch.SessionToken.toLatin1());
+
     mainForm_->Sysmsg[0]->clear();
     mainForm_->ShowSystemLine(0, QStringLiteral("正在连接服务器..."));
 
@@ -165,6 +169,8 @@ void Table::LayOutFirst() {
 
 void Table::LayOutSecond() {
     LayoutSecondPass(*mainForm_, Units{state.UnitX, state.UnitY}, *pictures_, ids_);
+    video_->LayOut();
+    video_->StartCamera();
 }
 
 bool Table::TakeInstanceLock() {

@@ -12,6 +12,7 @@
 #include "table/exits.h"
 #include "table/table_context.h"
 #include "table/table_pause.h"
+#include "video/video.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -159,7 +160,10 @@ void HandlePlayerLeft(TableContext &context, const Frame &frame) {
         const QString nickName = state.Profile[static_cast<std::size_t>(view)].NickName;
         LoseOpponent(context, view);
         ShowLeftLine(context, NowLine(nickName, "退出了游戏 "));
+        context.video.PlayerLeft(view);
     }
+    if (!account.isEmpty())
+        context.video.UnlinkAccount(account); // a link of the leaver's, also without a place
     if (state.IsSpectator) {
         context.dialogs.ShowMessage(QString::fromUtf8(SpectatingEnds));
         context.exits.EndProgram();

@@ -20,7 +20,20 @@ QByteArray ServerProcess::Output() {
     return output_;
 }
 
-bool ServerProcess::Start(const QStringList &options) {
+std::uint16_t ServerProcess::VideoPort() {
+    static const QByteArray Said = "video relay on ";
+    const QByteArray output = Output();
+    const qsizetype at = output.indexOf(Said);
+    if (at < 0)
+        return 0;
+    const qsizetype end = output.indexOf('\n', at);
+    const QByteArray where = output.mid(at + Said.size(), end < 0 ? -1 : end - at - Said.size());
+    return static_cast<std::uint16_t>(where.mid(where.lastIndexOf(':') + 1).trimmed().toUInt());
+}
+
+bool ServerProcess::Start(QStringList options) {
+    if (!options.contains(QStringLiteral("--video-port")))
+        options << QStringLiteral("--video-port") << QStringLiteral("0");
     const QString program =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/kelvra-server");
     for (int attempt = 0; attempt < 20; ++attempt) {

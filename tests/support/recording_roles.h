@@ -109,7 +109,15 @@ public:
     void HideTalkWindow() override { events.push_back("HideTalkWindow"); }
     void TableClosed() override { events.push_back("TableClosed"); }
 
+    void Login(const QString &, const QString &account, const QByteArray &) override {
+        events.push_back("VideoLogin " + account.toStdString());
+    }
     void StartCamera() override { events.push_back("StartCamera"); }
+    void PlayerLeft(int view) override { events.push_back("PlayerLeft " + std::to_string(view)); }
+    void UnlinkAccount(const QString &account) override {
+        events.push_back("UnlinkAccount " + account.toStdString());
+    }
+    void CloseLocalWindow() override { events.push_back("CloseLocalWindow"); }
     void LinkPlayer(int view) override { events.push_back("LinkPlayer " + std::to_string(view)); }
     void DropPeers() override { events.push_back("DropPeers"); }
     void CloseEnlargedWindows() override { events.push_back("CloseEnlargedWindows"); }

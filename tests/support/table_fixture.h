@@ -6,6 +6,7 @@
 #include "shell/table_dialogs.h"
 #include "state/clock.h"
 #include "support/fake_hall.h"
+#include "support/fake_p2p_socket.h"
 #include "support/frame_server.h"
 #include "support/recording_roles.h"
 #include "support/wait.h"
@@ -61,6 +62,11 @@ struct TableFixture {
     int terminations = 0;
     RecordingRoles roles;     // the table's sound and chat
     std::vector<QUrl> opened; // pages sent to the browser
+    // The video: a relay link played by the test, unless realVideo links the
+    // table to a relay at videoPort; the camera films the test pattern.
+    FakeP2PSocket videoSocket;
+    bool realVideo = false;
+    std::uint16_t videoPort = 8888;
     std::unique_ptr<Table> table;
     bool autoPlay_ = false;
     QSize screen_;
@@ -91,6 +97,11 @@ struct TableFixture {
         if (!ownChat)
             options.chat = &roles;
         options.phraseFolder = dir.path();
+        if (!realVideo)
+            options.videoSocket = &videoSocket;
+        options.videoPort = videoPort;
+        options.videoSource = CaptureSource::TestPattern;
+        options.photoFolder = dir.filePath(QStringLiteral("photo"));
         auto made = std::make_unique<Table>(options);
         made->dialogs().OpenUrl = [this](const QUrl &url) { opened.push_back(url); };
         return made;

@@ -87,6 +87,8 @@ TEST(PlayerLeft, BetweenHandsClearsThePlaceAndSaysWhenItHappened) {
                     .hasMatch())
         << f.Lines(0)[0].toStdString();
     EXPECT_EQ(f.state.Player[2].UserId, u"carol"_qs);
+    EXPECT_EQ(f.roles.events, (std::vector<std::string>{"PlayerLeft 1", "UnlinkAccount bob"}))
+        << "the pane closes and the video link goes";
 }
 
 TEST(PlayerLeft, AnAccountOfNobodyOnlyStopsTheStartCountdown) {
@@ -98,7 +100,9 @@ TEST(PlayerLeft, AnAccountOfNobodyOnlyStopsTheStartCountdown) {
         EXPECT_FALSE(f.state.TaskOn[7]);
         EXPECT_EQ(f.state.PlayerCount, 3);
         EXPECT_EQ(f.state.Player[1].UserId, u"bob"_qs);
-        EXPECT_TRUE(f.roles.events.empty());
+        const std::vector<std::string> unlinked{"UnlinkAccount " +
+                                                std::string(account).substr(0, 16)};
+        EXPECT_EQ(f.roles.events, *account ? unlinked : std::vector<std::string>{});
     }
 }
 

@@ -1,0 +1,552 @@
+#include "video/table_video.h"
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "display/table_layout.h"
+#include "state/table_state.h"
+#include "video/p2p_socket.h"
+#include "video/peer_rules.h"
+#include "video/photo.h"
+#include "video/video_capture.h"
+#include "video/video_show.h"
+#include "video/zoom_window.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QUrl>
+
+namespace drovash {
+
+namespace {
+
+constexpr int RepaintMs = 30;
+constexpr int ZoomRepaintMs = 100;
+constexpr int CaptureSettingNormal = 2;
+constexpr auto NoCameraLine = "您没有视频设备或您的视频源正在使用。";
+constexpr auto PhotoTakenLine = "照相成功,照片保存在本机相册中。";
+constexpr auto PhotoFailedLine = "照相失败,照片没有保存。";
+
+std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+bool IsView(int view) {
+    return view == 1 || view == 2;
+}
+
+QString Number(int n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures,
+                       const Clock &clock, P2PSocket &socket, TableVideoSettings settings,
+                       TableVideoHooks hooks)
+    : Timer_Zoom(ZoomRepaintMs, settings.manualTimers), table_(table), form_(form),
+      pictures_(pictures), clock_(clock), socket_(socket), settings_(std::move(settings)),
+      hooks_(std::move(hooks)) {
+    QWidget *surface = form_.Pic1;
+    for (int v = 0; v < 3; ++v) {
+        auto *back = new PictureBox(QStringLiteral("PicLocal%1").arg(v), surface);
+        back->setStyleSheet(QStringLiteral("background-color: black;"));
+        back->hide();
+        connect(back, &PictureBox::mouseMoved, this, [this] { NormalFaces(); });
+        PicLocal[At(v)] = back;
+    }
+    for (int v = 1; v <= 2; ++v) {
+        auto *pane = new VideoShow(v, surface);
+        pane->setObjectName(QStringLiteral("vshow1_%1").arg(v));
+        pane->hide();
+        connect(pane, &VideoShow::PaneClicked, this, [this](int view) {
+            if (hooks_.addressChat)
+                hooks_.addressChat(view);
+        });
+        connect(pane, &VideoShow::PaneMouseMoved, this, [this](int view) {
+            NormalFaces();
+            if (hooks_.showPlayerCard)
+                hooks_.showPlayerCard(view);
+        });
+        vshow1[At(v)] = pane;
+
+        auto *reopen = new PictureBox(QStringLiteral("ImgShow%1").arg(v), surface);
+        reopen->SetPicture(pictures_.Picture(ReopenPicture));
+        reopen->setScaledContents(true);
+        reopen->hide();
+        connect(reopen, &PictureBox::clicked, this, [this, v](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                ImgShowClick(v);
+        });
+        connect(reopen, &PictureBox::mouseMoved, this, [this, reopen] {
+            NormalFaces();
+            reopen->SetPicture(pictures_.Picture(ReopenHoverPicture));
+        });
+        ImgShow[At(v)] = reopen;
+
+        auto timer = std::make_unique<TableTimer>(RepaintMs, settings_.manualTimers);
+        timer->Tick = [this, v] { RepaintTick(v); };
+        vshowTimers_[At(v)] = std::move(timer);
+    }
+    for (int i = 0; i < VideoCommands; ++i) {
+        const auto spec = VideoCommandAt(i);
+        if (!spec)
+            continue;
+        auto *command = new PictureBox(QStringLiteral("ImCmd%1").arg(i), surface);
+        command->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, false)));
+        command->setScaledContents(true);
+        command->hide();
+        connect(command, &PictureBox::clicked, this, [this, i](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                ImCmdClick(i);
+        });
+        connect(command, &PictureBox::mouseMoved, this, [this, i] { CommandHover(i); });
+        ImCmd[At(i)] = command;
+    }
+    CommandName = new QLabel(surface);
+    CommandName->setObjectName(QStringLiteral("CommandName"));
+    CommandName->setTextFormat(Qt::PlainText);
+    CommandName->setStyleSheet(QStringLiteral(
+        "background-color: #ffffe1; color: black; border: 1px solid #606060; padding: 0 2px;"));
+    CommandName->hide();
+    connect(form_.Pic1, &PictureBox::mouseMoved, this, [this] { NormalFaces(); });
+
+    Timer_Zoom.Tick = [this] { ZoomTick(); };
+    connect(&socket_, &P2PSocket::ServerStateChanged, this, &TableVideo::ServerStateChanged);
+    connect(&socket_, &P2PSocket::PeerRequest, this, &TableVideo::PeerRequest);
+    connect(&socket_, &P2PSocket::FrameArrived, this, &TableVideo::FrameArrived);
+}
+
+TableVideo::~TableVideo() = default;
+
+void TableVideo::LayOut() {
+    const Units units{table_.UnitX, table_.UnitY};
+    const auto Place = [units](QWidget *widget, QRectF design, Units) {
+        widget->setGeometry(Scaled(design, units));
+    };
+    for (int v = 0; v < 3; ++v)
+        Place(PicLocal[At(v)], PaneBackPlace(v), units);
+    for (int v = 1; v <= 2; ++v) {
+        Place(vshow1[At(v)], PanePlace(v), units);
+        Place(ImgShow[At(v)], ReopenPlace(v), units);
+    }
+    for (int i = 0; i < VideoCommands; ++i)
+        if (ImCmd[At(i)])
+            Place(ImCmd[At(i)], VideoCommandPlace(i), units);
+}
+
+// --- Signalling -------------------------------------------------------------
+
+void TableVideo::Login(const QString &host, const QString &account, const QByteArray &token) {
+    socket_.SetVideoServerHost(host);
+    socket_.SetVideoServerPort(settings_.port);
+    socket_.SetPeerSlots(PeerSlotCount);
+    video_.VideoLoggedIn = false;
+    socket_.VideoLogin(account, token);
+}
+
+void TableVideo::ServerStateChanged(int serverState) {
+    if (serverState == kVideoLoggedIn) {
+        Log(QStringLiteral("用户登陆FWQ成功"));
+        if (!video_.VideoLoggedIn && !video_.CatchUpDone) {
+            video_.CatchUpDone = true;
+            CatchUp();
+        }
+        video_.VideoLoggedIn = true;
+        return;
+    }
+    video_.VideoLoggedIn = false;
+    if (!Logging())
+        return;
+    Log(QStringLiteral("与FWQ断开连接"));
+    for (int slot = 1; slot <= socket_.PeerSlots(); ++slot)
+        if (!socket_.UserID(slot).isEmpty())
+            Log(QStringLiteral("断开连接时的状态：") + Number(slot) + QLatin1Char('-') +
+                socket_.UserID(slot));
+}
+
+// The opponents who sat down before the video login.
+void TableVideo::CatchUp() {
+    for (int view = 1; view <= socket_.PeerSlots() && view <= 2; ++view)
+        Link(view, 1, true);
+}
+
+void TableVideo::LinkPlayer(int view) {
+    if (IsView(view) && video_.CatchUpDone)
+        Link(view, view, false);
+}
+
+void TableVideo::Link(int view, int firstSlot, bool catchUp) {
+    const QString account = table_.Player[At(view)].UserId;
+    if (account.isEmpty())
+        return;
+    PeerSlots peers;
+    for (int s = 1; s <= PeerSlotCount; ++s)
+        peers[At(s - 1)] = {socket_.UserID(s), socket_.PeerState(s)};
+    if (Logging() && !catchUp) {
+        Log(QStringLiteral("编号-") + Number(view) + QLatin1Char('-') + account);
+        for (int s = 1; s <= PeerSlotCount; ++s)
+            if (peers[At(s - 1)].account == account) {
+                Log(QStringLiteral("编号(已经存在，调整)-") + Number(s));
+                Log(QStringLiteral("编号(调整赋值)-") + Number(s));
+                break;
+            }
+    }
+    const int slot = SlotToLink(account, firstSlot, peers);
+    if (slot == 0)
+        return;
+    const QString tail = Logging() ? Number(slot) + QLatin1Char('-') + account : QString();
+    if (Logging() && !catchUp && peers[At(slot - 1)].account != account)
+        Log(QStringLiteral("新编号条件 ") + peers[At(slot - 1)].account + QLatin1Char('-') +
+            account);
+    if (Logging())
+        Log((catchUp ? QStringLiteral("补充连接-") : QStringLiteral("请求视频-")) + tail);
+    socket_.ConnectPeer(account, slot);
+    if (Logging() && catchUp)
+        Log(QStringLiteral("补充发送请求视频-") + tail);
+}
+
+void TableVideo::UnlinkAccount(const QString &account) {
+    if (!video_.VideoLoggedIn || account.isEmpty())
+        return;
+    for (int slot = 1; slot <= PeerSlotCount; ++slot)
+        if (socket_.UserID(slot) == account)
+            socket_.DropPeer(slot);
+}
+
+void TableVideo::PeerRequest(int code, int slot) {
+    if (code != kRequestFirstFrames && code != kRequestFullStream)
+        return;
+    const QByteArray format = capture_ ? capture_->CaptureFormat() : QByteArray();
+    const int setting = capture_ ? capture_->CaptureSetting() : CaptureSettingNormal;
+    socket_.SendFormat(format, slot);
+    socket_.SendSetting(QByteArray(1, static_cast<char>(setting)), slot);
+    socket_.SendFrame(video_.LastFrames[0], slot);
+}
+
+// --- Frames -----------------------------------------------------------------
+
+void TableVideo::StartCamera() {
+    if (!capture_) {
+        CaptureSettings capture;
+        capture.source = settings_.source;
+        capture.playerName = table_.Player[0].UserId;
+        capture.manualTimer = settings_.manualTimers;
+        capture_ = MakeCapture(capture, clock_, form_.Pic1);
+        capture_->Preview()->setObjectName(QStringLiteral("vcap1"));
+        connect(capture_.get(), &VideoCapture::FrameCaptured, this, &TableVideo::FrameCaptured);
+        connect(capture_.get(), &VideoCapture::MouseMoved, this, [this] {
+            NormalFaces();
+            if (hooks_.showPlayerCard)
+                hooks_.showPlayerCard(0);
+        });
+    }
+    VideoShow *preview = capture_->Preview();
+    preview->hide();
+    capture_->ResetCapture();
+    const QRect picture = form_.Tou[0]->geometry();
+    preview->setGeometry(picture.left(), picture.top(), picture.width(),
+                         picture.height() - static_cast<int>(7 * table_.UnitX));
+    capture_->SetPreviewOn(true);
+    capture_->SetStreamOn(true);
+    capture_->SetMirrored(false);
+    capture_->SetCaptureSetting(CaptureSettingNormal);
+    if (capture_->OpenCapture() == 0) {
+        table_.VideoReady = true;
+        PicLocal[0]->show();
+        PicLocal[0]->raise();
+        preview->show();
+        preview->raise();
+        for (int i = 0; i < 4; ++i) {
+            ImCmd[At(i)]->show();
+            ImCmd[At(i)]->raise();
+        }
+        return;
+    }
+    table_.VideoReady = false;
+    preview->hide();
+    ShowLine(QString::fromUtf8(NoCameraLine));
+}
+
+void TableVideo::FrameCaptured(const QByteArray &frame) {
+    video_.LastFrames[0] = frame;
+    const bool logging = Logging();
+    if (logging)
+        Log(QStringLiteral("[发送数据时状态：]:") + SlotLine(1) + QLatin1Char(' ') + SlotLine(2));
+    for (int slot = 1; slot <= socket_.PeerSlots() && slot <= PeerSlotCount; ++slot) {
+        const int state = socket_.PeerState(slot);
+        if (state < kPeerLinked)
+            continue;
+        std::int16_t &sent = video_.SentFrames[At(slot - 1)];
+        if (state == kPeerFull) {
+            if (logging)
+                Log(QStringLiteral("[发送数据to]:") + SlotLine(slot));
+            socket_.SendFrame(frame, slot);
+        } else if (ThrottledFrameGoes(sent)) {
+            if (logging)
+                Log(QStringLiteral("[发送前") + Number(sent) + QStringLiteral("桢数据to]:") +
+                    SlotLine(slot));
+            socket_.SendFrame(frame, slot);
+        }
+    }
+    if (ZoomWindowForm *local = ZoomWindow(0); local && local->IsOpen())
+        local->ShowFrame(frame);
+}
+
+void TableVideo::FrameArrived(int slot, const QByteArray &frame) {
+    if (slot < 1 || slot > PeerSlotCount)
+        return;
+    if (Logging()) {
+        Log(QStringLiteral("[rcv]:") + Number(slot));
+        for (int s = 1; s <= PeerSlotCount; ++s)
+            Log(SlotLine(s));
+        Log(QStringLiteral(" gameusername=") + table_.Player[0].UserId);
+        Log(QStringLiteral("Get "));
+    }
+    const ArrivedFrame route =
+        RouteArrivedFrame({socket_.UserID(slot), socket_.PeerState(slot)},
+                          table_.Player[1].UserId, table_.Player[2].UserId,
+                          {video_.PaneClosed[1], video_.PaneClosed[2]});
+    if (route.view == 0)
+        return;
+    const int v = route.view;
+    if (route.store)
+        video_.LastFrames[At(v)] = frame;
+    if (!route.show)
+        return;
+    VideoShow *pane = vshow1[At(v)];
+    if (pane->isHidden() && !video_.PaneShown[At(v)]) {
+        form_.ImgKuang[At(v)]->show();
+        PicLocal[At(v)]->show();
+        PicLocal[At(v)]->raise();
+        vshowTimers_[At(v)]->Start();
+        pane->show();
+        pane->raise();
+        for (int i = 0; i < VideoCommands; ++i)
+            if (const auto spec = VideoCommandAt(i); spec && spec->view == v) {
+                ImCmd[At(i)]->show();
+                ImCmd[At(i)]->raise();
+            }
+        pane->DrawFrame(video_.LastFrames[At(v)]);
+        video_.PaneShown[At(v)] = true;
+    } else {
+        pane->DrawFrame(frame);
+    }
+    if (ZoomWindowForm *zoom = ZoomWindow(v); zoom && zoom->IsOpen())
+        zoom->ShowFrame(frame);
+}
+
+void TableVideo::RepaintTick(int view) {
+    vshowTimers_[At(view)]->Stop();
+    VideoShow *pane = vshow1[At(view)];
+    // One decode is enough: the pane keeps the picture and repaints it itself.
+    if (pane->isVisible())
+        pane->DrawFrame(video_.LastFrames[At(view)]);
+}
+
+void TableVideo::RepaintPanes() {
+    for (int v = 1; v <= 2; ++v)
+        vshowTimers_[At(v)]->Start();
+}
+
+// --- Panes and their bars ---------------------------------------------------
+
+void TableVideo::ImCmdClick(int index) {
+    const auto spec = VideoCommandAt(index);
+    if (!spec)
+        return;
+    switch (spec->command) {
+    case VideoCommand::Album:
+        return OpenAlbum();
+    case VideoCommand::Enlarge:
+        return OpenZoom(spec->view);
+    case VideoCommand::Photo:
+        return TakePhotoOf(spec->view);
+    case VideoCommand::MusicBox:
+        if (hooks_.openMusicBox)
+            hooks_.openMusicBox();
+        return;
+    case VideoCommand::ClosePane:
+        return ClosePane(spec->view);
+    }
+}
+
+void TableVideo::ClosePane(int view) {
+    if (video_.PaneClosed[At(view)])
+        return;
+    video_.PaneClosed[At(view)] = true;
+    HideView(view);
+    ImgShow[At(view)]->show();
+    ImgShow[At(view)]->raise();
+}
+
+// The pane of a view leaves the table with its frame, bar and window.
+void TableVideo::HideView(int view) {
+    PicLocal[At(view)]->hide();
+    vshow1[At(view)]->hide();
+    form_.ImgKuang[At(view)]->hide();
+    for (int i = 0; i < VideoCommands; ++i)
+        if (const auto spec = VideoCommandAt(i); spec && spec->view == view)
+            ImCmd[At(i)]->hide();
+    if (ZoomWindowForm *zoom = ZoomWindow(view))
+        zoom->Close();
+}
+
+void TableVideo::ImgShowClick(int view) {
+    if (!IsView(view))
+        return;
+    video_.PaneClosed[At(view)] = false;
+    ImgShow[At(view)]->hide();
+    form_.ImgKuang[At(view)]->show();
+    PicLocal[At(view)]->show();
+    PicLocal[At(view)]->raise();
+    vshow1[At(view)]->show();
+    vshow1[At(view)]->raise();
+    for (int i = 0; i < VideoCommands; ++i)
+        if (const auto spec = VideoCommandAt(i); spec && spec->view == view) {
+            ImCmd[At(i)]->show();
+            ImCmd[At(i)]->raise();
+        }
+    vshowTimers_[At(view)]->Start();
+}
+
+void TableVideo::CommandHover(int index) {
+    NormalFaces();
+    const auto spec = VideoCommandAt(index);
+    PictureBox *command = ImCmd[At(index)];
+    command->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, true)));
+    const QString name = VideoCommandName(spec->command);
+    if (name.isEmpty())
+        return;
+    CommandName->setText(name);
+    CommandName->adjustSize();
+    const QRect at = command->geometry();
+    // Beside the local column, under an opponent's bar.
+    const QPoint place = spec->view == 0 ? at.topRight() + QPoint(3, 0)
+                                         : QPoint(at.left(), at.bottom() + 3);
+    CommandName->move(place);
+    CommandName->show();
+    CommandName->raise();
+}
+
+void TableVideo::NormalFaces() {
+    for (int i = 0; i < VideoCommands; ++i)
+        if (const auto spec = VideoCommandAt(i))
+            ImCmd[At(i)]->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, false)));
+    for (int v = 1; v <= 2; ++v)
+        ImgShow[At(v)]->SetPicture(pictures_.Picture(ReopenPicture));
+    CommandName->hide();
+}
+
+// --- Enlarged windows -------------------------------------------------------
+
+void TableVideo::OpenZoom(int view) {
+    auto &zoom = zoom_[At(view)];
+    if (!zoom) {
+        zoom = std::make_unique<ZoomWindowForm>(static_cast<drovash::ZoomWindow>(view), pictures_,
+                                                Units{table_.UnitX, table_.UnitY}, &form_);
+        connect(zoom.get(), &ZoomWindowForm::SizeChanged, this, [this](int which) {
+            video_.ZoomView = which;
+            Timer_Zoom.Start();
+        });
+    }
+    zoom->Open(form_.frameGeometry());
+    video_.ZoomView = view;
+    Timer_Zoom.Start();
+}
+
+void TableVideo::ZoomTick() {
+    Timer_Zoom.Stop();
+    const int view = video_.ZoomView;
+    if (view < 0 || view > 2)
+        return;
+    if (ZoomWindowForm *zoom = ZoomWindow(view); zoom && zoom->IsOpen())
+        zoom->DrawFrame(video_.LastFrames[At(view)]);
+}
+
+void TableVideo::CloseLocalWindow() {
+    if (ZoomWindowForm *local = ZoomWindow(0))
+        local->Close();
+}
+
+void TableVideo::CloseEnlargedWindows() {
+    for (int v = 0; v < 3; ++v)
+        if (ZoomWindowForm *zoom = ZoomWindow(v))
+            zoom->Close();
+}
+
+// --- Photos -----------------------------------------------------------------
+
+void TableVideo::TakePhotoOf(int view) {
+    const PhotoResult photo = TakePhoto(settings_.photoFolder, video_.LastFrames[At(view)],
+                                        QDateTime::currentDateTime());
+    ShowLine(QString::fromUtf8(photo.error.isEmpty() ? PhotoTakenLine : PhotoFailedLine));
+}
+
+void TableVideo::OpenAlbum() {
+    QDir().mkpath(settings_.photoFolder);
+    const QUrl folder = QUrl::fromLocalFile(settings_.photoFolder);
+    if (hooks_.openFolder)
+        hooks_.openFolder(folder);
+    else
+        QDesktopServices::openUrl(folder);
+}
+
+// --- Leaving ----------------------------------------------------------------
+
+void TableVideo::PlayerLeft(int view) {
+    if (!IsView(view))
+        return;
+    HideView(view);
+    ImgShow[At(view)]->hide();
+    video_.SentFrames[At(view - 1)] = 0;
+    video_.PaneShown[At(view)] = false;
+    video_.PaneClosed[At(view)] = false;
+}
+
+void TableVideo::DropPeers() {
+    if (!video_.VideoLoggedIn)
+        return;
+    for (int v = 1; v <= 2; ++v) {
+        video_.SentFrames[At(v - 1)] = 0;
+        video_.PaneClosed[At(v)] = false;
+        video_.PaneShown[At(v)] = false;
+        HideView(v);
+        ImgShow[At(v)]->hide();
+        socket_.DropPeer(v);
+        table_.Player[At(v)].UserId.clear();
+    }
+    video_.LastFrames[1].clear();
+    video_.LastFrames[2].clear();
+}
+
+void TableVideo::Shutdown() {
+    socket_.VideoLogout();
+    if (table_.VideoReady && capture_) {
+        capture_->StopCapture();
+        capture_->CloseCapture();
+    }
+    CloseEnlargedWindows();
+}
+
+// --- Lines ------------------------------------------------------------------
+
+void TableVideo::ShowLine(const QString &text) {
+    form_.ShowSystemLine(text);
+}
+
+void TableVideo::Log(const QString &line) {
+    if (hooks_.log)
+        hooks_.log(line);
+}
+
+QString TableVideo::SlotLine(int slot) const {
+    if (!Logging())
+        return {};
+    return socket_.UserID(slot) + QLatin1Char(' ') + Number(slot) + QLatin1Char(' ') +
+           Number(socket_.PeerState(slot));
+}
+
+} // namespace drovash

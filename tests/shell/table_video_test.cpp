@@ -1,0 +1,363 @@
+// The table's video with its camera on the test pattern and a relay link
+// played by the test: the login, the linking of the opponents, what goes to
+// each peer, the panes with their bars, the photos and the leaving.
+
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "display/picture_cache.h"
+#include "panels/information.h"
+#include "panels/side_panels.h"
+#include "support/mouse.h"
+#include "support/table_fixture.h"
+#include "table/seat_frames.h"
+#include "video/frame_codec.h"
+#include "video/table_video.h"
+#include "video/test_pattern_capture.h"
+#include "video/video_show.h"
+#include "video/zoom_window.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace drovash::testing {
+namespace {
+
+QByteArray ColourFrame(const QColor &colour) {
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(colour);
+    return EncodeFrame(picture);
+}
+
+bool Near(const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           40;
+}
+
+QColor MiddleOf(QWidget *pane) {
+    const QImage shot = pane->grab().toImage();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+struct VideoTable : TableFixture {
+    VideoTable() {
+        table->Start(LaunchLineFor(server.Port()));
+        TickUntil([&] { return server.Frames().size() == 1; });
+        server.Send(AdmittedFrame());
+        TickUntil([&] { return table->state.LoginOk; });
+        table->mainForm().show();
+    }
+    TableVideo &video() { return table->video(); }
+    MainForm &form() { return table->mainForm(); }
+
+    void SeatInfo(const Frame &frame) {
+        const int before = table->state.SeatInfoCount;
+        server.Send(frame);
+        TickUntil([&] { return table->state.SeatInfoCount != before; });
+    }
+    // alice here, bob on the left, carol on the right.
+    void SeatAll() {
+        SeatInfo(SeatInfoFrame(2, 2, "alice", u"小明"_qs, 1200, false));
+        SeatInfo(SeatInfoFrame(2, 4, "bob", u"阿花"_qs, 5600, false));
+        SeatInfo(SeatInfoFrame(2, 1, "carol", u"老王"_qs, 9000, false));
+    }
+    // Both opponents on their slots at these states, logged in.
+    void Linked(int leftState, int rightState) {
+        SeatAll();
+        videoSocket.ReportServerState(2);
+        videoSocket.peers = {{{u"bob"_qs, leftState}, {u"carol"_qs, rightState}}};
+        videoSocket.calls.clear();
+    }
+    std::vector<std::string> Connects() const {
+        std::vector<std::string> connects;
+        for (const std::string &call : videoSocket.calls)
+            if (call.starts_with("connect"))
+                connects.push_back(call);
+        return connects;
+    }
+    void Capture(int frames) {
+        auto *camera = static_cast<TestPatternCapture *>(video().vcap1());
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(0.1);
+            camera->FrameTimer().Fire();
+        }
+    }
+    QStringList Lines() const {
+        QStringList lines;
+        for (QListWidget *list : table->mainForm().Sysmsg)
+            lines << (list->count() ? list->item(0)->text() : QString());
+        return lines;
+    }
+};
+
+TEST(TableVideo, LogsInWithTheGameLoginAndStartsTheCameraOverTheLocalPicture) {
+    VideoTable t;
+    EXPECT_EQ(t.videoSocket.calls.front(), "login alice");
+    EXPECT_EQ(t.videoSocket.host, u"127.0.0.1"_qs);
+    EXPECT_EQ(t.videoSocket.port, 8888);
+    EXPECT_EQ(t.videoSocket.token, TestToken.toLatin1());
+    EXPECT_EQ(t.videoSocket.PeerSlots(), 2);
+
+    EXPECT_TRUE(t.table->state.VideoReady);
+    QWidget *preview = t.form().Pic1->findChild<QWidget *>(u"vcap1"_qs);
+    ASSERT_NE(preview, nullptr);
+    const QRect picture = t.form().Tou[0]->geometry();
+    EXPECT_EQ(preview->geometry(), QRect(picture.topLeft(), picture.size() - QSize(0, 7)));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(t.video().PicLocal[0]->isVisible());
+    for (int i : {0, 1, 2, 3})
+        EXPECT_TRUE(t.video().ImCmd[static_cast<std::size_t>(i)]->isVisible()) << i;
+    for (int i : {4, 5, 6, 8, 9, 10})
+        EXPECT_FALSE(t.video().ImCmd[static_cast<std::size_t>(i)]->isVisible()) << i;
+}
+
+TEST(TableVideo, OpponentsAreLinkedByAccountOnceTheFirstVideoLoginCameBack) {
+    VideoTable seatedFirst;
+    seatedFirst.SeatAll();
+    EXPECT_TRUE(seatedFirst.Connects().empty()) << "nothing is linked before the video login";
+    seatedFirst.videoSocket.ReportServerState(2);
+    EXPECT_EQ(seatedFirst.Connects(), (std::vector<std::string>{"connect bob 1", "connect carol 2"}));
+    EXPECT_TRUE(seatedFirst.video().state().VideoLoggedIn);
+    seatedFirst.videoSocket.ReportServerState(0);
+    EXPECT_FALSE(seatedFirst.video().state().VideoLoggedIn);
+    seatedFirst.videoSocket.peers = {};
+    seatedFirst.videoSocket.ReportServerState(2);
+    EXPECT_EQ(seatedFirst.Connects().size(), 2u) << "the catch-up runs once";
+
+    VideoTable loggedInFirst;
+    loggedInFirst.videoSocket.ReportServerState(2);
+    loggedInFirst.SeatAll();
+    EXPECT_EQ(loggedInFirst.Connects(),
+              (std::vector<std::string>{"connect bob 1", "connect carol 2"}));
+
+    // A player already on slot 2 keeps it when his seat info comes again.
+    VideoTable again;
+    again.videoSocket.ReportServerState(2);
+    again.videoSocket.peers[1] = {u"bob"_qs, 1};
+    again.SeatInfo(SeatInfoFrame(2, 2, "alice", u"小明"_qs, 1200, false));
+    again.SeatInfo(SeatInfoFrame(2, 4, "bob", u"阿花"_qs, 5600, false));
+    EXPECT_EQ(again.Connects(), std::vector<std::string>{"connect bob 2"});
+}
+
+TEST(TableVideo, APeerAskingForTheStreamGetsFormatSettingAndLastFrame) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.Capture(1);
+    const QByteArray last = t.video().state().LastFrames[0];
+    ASSERT_FALSE(last.isEmpty());
+    t.videoSocket.sent.clear();
+    t.videoSocket.ReportPeerRequest(13, 1);
+    EXPECT_TRUE(t.videoSocket.sent.empty());
+    for (int code : {14, 15}) {
+        t.videoSocket.sent.clear();
+        t.videoSocket.ReportPeerRequest(code, 2);
+        ASSERT_EQ(t.videoSocket.sent.size(), 3u) << code;
+        EXPECT_EQ(t.videoSocket.sent[0].what, "format");
+        EXPECT_EQ(t.videoSocket.sent[0].data, t.video().vcap1()->CaptureFormat());
+        EXPECT_EQ(t.videoSocket.sent[1].what, "setting");
+        EXPECT_EQ(t.videoSocket.sent[1].data, QByteArray(1, 2));
+        EXPECT_EQ(t.videoSocket.sent[2].data, last);
+        for (const auto &sent : t.videoSocket.sent)
+            EXPECT_EQ(sent.slot, 2);
+    }
+}
+
+TEST(TableVideo, APeerBelowTheFullStreamGetsTheFirstThreeFramesThenOneInTwentyOne) {
+    VideoTable t;
+    t.Linked(12, 15);
+    std::vector<int> toLeft;
+    for (int capture = 1; capture <= 50; ++capture) {
+        const int before = t.videoSocket.FramesTo(1);
+        t.Capture(1);
+        if (t.videoSocket.FramesTo(1) > before)
+            toLeft.push_back(capture);
+    }
+    EXPECT_EQ(toLeft, (std::vector<int>{1, 2, 3, 24, 45}));
+    EXPECT_EQ(t.videoSocket.FramesTo(2), 50) << "the full stream gets every frame";
+
+    VideoTable unlinked;
+    unlinked.Linked(1, 0);
+    unlinked.Capture(5);
+    EXPECT_TRUE(unlinked.videoSocket.sent.empty());
+}
+
+TEST(TableVideo, AFrameOpensItsOpponentsPaneOnlyFromALinkedPeer) {
+    VideoTable t;
+    t.Linked(10, 10);
+    VideoShow *left = t.video().vshow1[1];
+    EXPECT_FALSE(left->isVisible());
+    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(t.form().ImgKuang[1]->isVisible());
+    EXPECT_TRUE(t.video().PicLocal[1]->isVisible());
+    EXPECT_TRUE(t.video().ImCmd[5]->isVisible());
+    EXPECT_TRUE(t.video().VshowTimer(1).IsActive());
+    EXPECT_TRUE(Near(MiddleOf(left), Qt::red));
+    t.videoSocket.ReportFrame(1, ColourFrame(Qt::blue));
+    EXPECT_TRUE(Near(MiddleOf(left), Qt::blue));
+    EXPECT_FALSE(t.video().vshow1[2]->isVisible());
+
+    // Below the link: view 2 keeps the frame, view 1 drops it; neither shows it.
+    VideoTable early;
+    early.Linked(1, 1);
+    early.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    early.videoSocket.ReportFrame(2, ColourFrame(Qt::green));
+    EXPECT_TRUE(early.video().state().LastFrames[1].isEmpty());
+    EXPECT_FALSE(early.video().state().LastFrames[2].isEmpty());
+    EXPECT_FALSE(early.video().vshow1[1]->isVisible());
+    EXPECT_FALSE(early.video().vshow1[2]->isVisible());
+
+    // A slot of somebody else's account, a slot out of range, bytes that are no picture.
+    VideoTable stranger;
+    stranger.Linked(10, 10);
+    stranger.videoSocket.peers[0].account = u"mallory"_qs;
+    stranger.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    stranger.videoSocket.ReportFrame(3, ColourFrame(Qt::red));
+    stranger.videoSocket.ReportFrame(-1, ColourFrame(Qt::red));
+    EXPECT_TRUE(stranger.video().state().LastFrames[1].isEmpty());
+    EXPECT_FALSE(stranger.video().vshow1[1]->isVisible());
+    stranger.videoSocket.ReportFrame(2, QByteArray("\xff\xd8 not a picture", 16));
+    EXPECT_TRUE(stranger.video().vshow1[2]->isVisible());
+}
+
+TEST(TableVideo, AClosedPaneKeepsTheRightViewsFramesButPaintsNothing) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    const QByteArray leftBefore = t.video().state().LastFrames[1];
+    QTest::mouseClick(t.video().ImCmd[4], Qt::LeftButton);
+    QTest::mouseClick(t.video().ImCmd[8], Qt::LeftButton);
+    for (int v : {1, 2}) {
+        const auto at = static_cast<std::size_t>(v);
+        EXPECT_TRUE(t.video().state().PaneClosed[at]);
+        EXPECT_FALSE(t.video().vshow1[at]->isVisible());
+        EXPECT_FALSE(t.form().ImgKuang[at]->isVisible());
+        EXPECT_TRUE(t.video().ImgShow[at]->isVisible());
+    }
+    t.video().ImCmdClick(4); // closing a closed pane changes nothing
+    EXPECT_TRUE(t.video().ImgShow[1]->isVisible());
+
+    const QByteArray green = ColourFrame(Qt::green);
+    t.videoSocket.ReportFrame(1, green);
+    t.videoSocket.ReportFrame(2, green);
+    EXPECT_EQ(t.video().state().LastFrames[1], leftBefore) << "view 1 keeps the frame before";
+    EXPECT_EQ(t.video().state().LastFrames[2], green) << "view 2 keeps the newest";
+
+    QTest::mouseClick(t.video().ImgShow[2], Qt::LeftButton);
+    EXPECT_FALSE(t.video().state().PaneClosed[2]);
+    EXPECT_TRUE(t.video().vshow1[2]->isVisible());
+    EXPECT_FALSE(t.video().ImgShow[2]->isVisible());
+    ASSERT_TRUE(t.video().VshowTimer(2).IsActive());
+    t.video().VshowTimer(2).Fire();
+    EXPECT_FALSE(t.video().VshowTimer(2).IsActive());
+    EXPECT_TRUE(Near(MiddleOf(t.video().vshow1[2]), Qt::green));
+}
+
+TEST(TableVideo, TheBarsLightUnderThePointerAndThePaneTalksToItsPlayer) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    PictureBox *enlarge = t.video().ImCmd[5];
+    MouseMoveOver(enlarge);
+    EXPECT_EQ(enlarge->pixmap().cacheKey(), t.table->pictures().Picture(526).cacheKey());
+    EXPECT_TRUE(t.video().CommandName->isVisible());
+    EXPECT_EQ(t.video().CommandName->text(), u"放大"_qs);
+    EXPECT_EQ(t.video().CommandName->textFormat(), Qt::PlainText);
+
+    VideoShow *left = t.video().vshow1[1];
+    MouseMoveOver(left);
+    EXPECT_EQ(enlarge->pixmap().cacheKey(), t.table->pictures().Picture(521).cacheKey());
+    EXPECT_FALSE(t.video().CommandName->isVisible());
+    EXPECT_TRUE(t.table->panels().information().isVisible()) << "the player card comes up";
+    EXPECT_EQ(t.table->panels().information().Inf[0]->text(), u"阿花"_qs);
+
+    t.roles.events.clear();
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
+    EXPECT_EQ(t.roles.events, std::vector<std::string>{"AddressPlayer 1"});
+}
+
+TEST(TableVideo, PhotosGoIntoTheAlbumAsPicturesAndEachSaysSo) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.videoSocket.ReportFrame(2, ColourFrame(Qt::blue));
+    t.form().Sysmsg[0]->clear();
+    t.form().Sysmsg[1]->clear();
+    const QString taken = u"照相成功,照片保存在本机相册中。"_qs;
+    QTest::mouseClick(t.video().ImCmd[10], Qt::LeftButton);
+    EXPECT_EQ(t.Lines(), (QStringList{taken, QString()}));
+    const QDir album(t.dir.filePath(u"photo"_qs));
+    const QStringList photos = album.entryList({u"*.bmp"_qs}, QDir::Files);
+    ASSERT_EQ(photos.size(), 1);
+    const QImage photo(album.filePath(photos[0]));
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_TRUE(Near(photo.pixelColor(160, 120), Qt::blue));
+
+    t.form().Sysmsg[1]->addItem(u"上一行"_qs);
+    QTest::mouseClick(t.video().ImCmd[2], Qt::LeftButton);
+    EXPECT_EQ(t.Lines(), (QStringList{u"上一行"_qs, taken})) << "the lower line moves up";
+
+    QTest::mouseClick(t.video().ImCmd[0], Qt::LeftButton);
+    ASSERT_EQ(t.opened.size(), 1u);
+    EXPECT_EQ(t.opened[0], QUrl::fromLocalFile(album.path()));
+}
+
+TEST(TableVideo, AnEnlargedWindowShowsItsStreamAndClosesWithTheMinimisedTable) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.videoSocket.ReportFrame(2, ColourFrame(Qt::green));
+    QTest::mouseClick(t.video().ImCmd[9], Qt::LeftButton);
+    ZoomWindowForm *right = t.video().ZoomWindow(2);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->IsOpen());
+    EXPECT_EQ(right->objectName(), u"frm_Remote2"_qs);
+    EXPECT_EQ(t.video().state().ZoomView, 2);
+    ASSERT_TRUE(t.video().Timer_Zoom.IsActive());
+    t.video().Timer_Zoom.Fire();
+    EXPECT_FALSE(t.video().Timer_Zoom.IsActive());
+    VideoShow *pane = &right->Pane();
+    EXPECT_TRUE(pane->HasPicture());
+
+    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    EXPECT_TRUE(Near(MiddleOf(pane), Qt::red)) << "the window follows the stream";
+
+    t.video().CloseEnlargedWindows(); // the table window went down
+    EXPECT_FALSE(right->IsOpen());
+}
+
+TEST(TableVideo, LeavingDropsThePeersOnlyWhileLoggedIn) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    t.video().PlayerLeft(1);
+    EXPECT_FALSE(t.video().vshow1[1]->isVisible());
+    EXPECT_FALSE(t.form().ImgKuang[1]->isVisible());
+    t.video().UnlinkAccount(u"bob"_qs);
+    EXPECT_EQ(t.videoSocket.calls, std::vector<std::string>{"drop 1"});
+
+    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    t.videoSocket.calls.clear();
+    t.video().DropPeers();
+    EXPECT_EQ(t.videoSocket.calls, (std::vector<std::string>{"drop 1", "drop 2"}));
+    EXPECT_TRUE(t.table->state.Player[2].UserId.isEmpty());
+    EXPECT_TRUE(t.video().state().LastFrames[2].isEmpty());
+    EXPECT_FALSE(t.video().vshow1[2]->isVisible());
+
+    VideoTable loggedOut;
+    loggedOut.Linked(10, 10);
+    loggedOut.videoSocket.ReportServerState(0);
+    loggedOut.video().UnlinkAccount(u"bob"_qs);
+    loggedOut.video().DropPeers();
+    EXPECT_TRUE(loggedOut.videoSocket.calls.empty());
+
+    t.video().Shutdown();
+    EXPECT_EQ(t.videoSocket.calls.back(), "logout");
+}
+
+} // namespace
+} // namespace drovash::testing
