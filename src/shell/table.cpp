@@ -148,11 +148,10 @@ void Table::BuildParts() {
         };
     video_ = std::make_unique<TableVideo>(
         state, *mainForm_, *pictures_, *clock_, *videoSocket,
-        TableVideoSettings{options_.videoPort,
-                           options_.videoSource.value_or(CaptureSourceFromEnvironment()),
-                           options_.photoFolder.isEmpty() ? PhotoFolder(WritableFolder())
-                                                          : options_.photoFolder,
-                           manual},
+        TableVideoSettings{
+            options_.videoPort, options_.videoSource.value_or(CaptureSourceFromEnvironment()),
+            options_.photoFolder.isEmpty() ? PhotoFolder(WritableFolder()) : options_.photoFolder,
+            manual},
         std::move(videoHooks));
     if (options_.webPanes)
         webPanes_ =

@@ -10,9 +10,9 @@
 #include "shell/program_folder.h"
 #include "shell/table.h"
 
-#include "video/table_video.h"
 #include "shell/table_hall.h"
 #include "sound/mixer_sound.h"
+#include "video/table_video.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -306,9 +306,8 @@ void TableVideo::FrameArrived(int slot, const QByteArray &frame) {
         Log(QStringLiteral("Get "));
     }
     const ArrivedFrame route =
-        RouteArrivedFrame({socket_.UserID(slot), socket_.PeerState(slot)},
-                          table_.Player[1].UserId, table_.Player[2].UserId,
-                          {video_.PaneClosed[1], video_.PaneClosed[2]});
+        RouteArrivedFrame({socket_.UserID(slot), socket_.PeerState(slot)}, table_.Player[1].UserId,
+                          table_.Player[2].UserId, {video_.PaneClosed[1], video_.PaneClosed[2]});
     if (route.view == 0)
         return;
     const int v = route.view;
@@ -424,8 +423,8 @@ void TableVideo::CommandHover(int index) {
     CommandName->adjustSize();
     const QRect at = command->geometry();
     // Beside the local column, under an opponent's bar.
-    const QPoint place = spec->view == 0 ? at.topRight() + QPoint(3, 0)
-                                         : QPoint(at.left(), at.bottom() + 3);
+    const QPoint place =
+        spec->view == 0 ? at.topRight() + QPoint(3, 0) : QPoint(at.left(), at.bottom() + 3);
     CommandName->move(place);
     CommandName->show();
     CommandName->raise();
@@ -480,8 +479,8 @@ void TableVideo::CloseEnlargedWindows() {
 // --- Photos -----------------------------------------------------------------
 
 void TableVideo::TakePhotoOf(int view) {
-    const PhotoResult photo = TakePhoto(settings_.photoFolder, video_.LastFrames[At(view)],
-                                        QDateTime::currentDateTime());
+    const PhotoResult photo =
+        TakePhoto(settings_.photoFolder, video_.LastFrames[At(view)], QDateTime::currentDateTime());
     ShowLine(QString::fromUtf8(photo.error.isEmpty() ? PhotoTakenLine : PhotoFailedLine));
 }
 

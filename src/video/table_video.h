@@ -53,7 +53,7 @@ struct TableVideoSettings {
 struct VideoState {
     bool VideoLoggedIn = false;
     bool CatchUpDone = false;
-    std::array<QByteArray, 3> LastFrames; // LastFrame, LastFrame1, LastFrame2
+    std::array<QByteArray, 3> LastFrames;     // LastFrame, LastFrame1, LastFrame2
     std::array<std::int16_t, 3> SentFrames{}; // by peer slot - 1
     std::array<bool, 3> PaneShown{};
     std::array<bool, 3> PaneClosed{};
@@ -88,13 +88,15 @@ public:
     const VideoState &state() const { return video_; }
     const P2PSocket &socket() const { return socket_; }
     VideoCapture *vcap1() const { return capture_.get(); }
-    std::array<VideoShow *, 3> vshow1{};     // 1 and 2
-    std::array<PictureBox *, 3> PicLocal{};  // 0 backs the camera
+    std::array<VideoShow *, 3> vshow1{};             // 1 and 2
+    std::array<PictureBox *, 3> PicLocal{};          // 0 backs the camera
     std::array<PictureBox *, VideoCommands> ImCmd{}; // no 7
-    std::array<PictureBox *, 3> ImgShow{};   // 1 and 2
-    QLabel *CommandName = nullptr;           // the hovered command's name
+    std::array<PictureBox *, 3> ImgShow{};           // 1 and 2
+    QLabel *CommandName = nullptr;                   // the hovered command's name
     // frm_Local, frm_Remote1, frm_Remote2; null until first opened.
-    ZoomWindowForm *ZoomWindow(int view) const { return zoom_[static_cast<std::size_t>(view)].get(); }
+    ZoomWindowForm *ZoomWindow(int view) const {
+        return zoom_[static_cast<std::size_t>(view)].get();
+    }
     TableTimer &VshowTimer(int view) { return *vshowTimers_[static_cast<std::size_t>(view)]; }
     TableTimer Timer_Zoom;
 

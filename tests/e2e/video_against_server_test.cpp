@@ -86,7 +86,8 @@ struct RawRelayClient {
             {.type = RelayType::Login, .value = 2, .token = token, .account = account}));
     }
     void Ask(const QString &peer) {
-        socket.write(EncodeRelayMessage({.type = RelayType::ConnectPeer, .slot = 1, .account = peer}));
+        socket.write(
+            EncodeRelayMessage({.type = RelayType::ConnectPeer, .slot = 1, .account = peer}));
     }
     void Read() {
         const QByteArray bytes = socket.readAll();

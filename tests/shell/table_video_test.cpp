@@ -121,7 +121,8 @@ TEST(TableVideo, OpponentsAreLinkedByAccountOnceTheFirstVideoLoginCameBack) {
     seatedFirst.SeatAll();
     EXPECT_TRUE(seatedFirst.Connects().empty()) << "nothing is linked before the video login";
     seatedFirst.videoSocket.ReportServerState(2);
-    EXPECT_EQ(seatedFirst.Connects(), (std::vector<std::string>{"connect bob 1", "connect carol 2"}));
+    EXPECT_EQ(seatedFirst.Connects(),
+              (std::vector<std::string>{"connect bob 1", "connect carol 2"}));
     EXPECT_TRUE(seatedFirst.video().state().VideoLoggedIn);
     seatedFirst.videoSocket.ReportServerState(0);
     EXPECT_FALSE(seatedFirst.video().state().VideoLoggedIn);

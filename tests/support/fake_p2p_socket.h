@@ -46,7 +46,8 @@ public:
     void ConnectPeer(const QString &account, int slot) override {
         calls.push_back("connect " + account.toStdString() + " " + std::to_string(slot));
         if (Valid(slot))
-            Mutable(slot) = {account, std::max(At(slot).account == account ? At(slot).state : 0, 1)};
+            Mutable(slot) = {account,
+                             std::max(At(slot).account == account ? At(slot).state : 0, 1)};
     }
     void DropPeer(int slot) override {
         calls.push_back("drop " + std::to_string(slot));
