@@ -17,9 +17,6 @@ int main(int argc, char *argv[]) {
     // root; only then does it run without one.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The browser engine, loaded later, shares the window's GL context; it
-    // cannot start (it crashes) unless this is set before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drovash"));
     QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));

@@ -35,7 +35,7 @@ bool IsLeftPress(QEvent *event) {
 } // namespace
 
 TalkWindow::TalkWindow(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("Talk"), pictures.Skin("talk"), WindowSize, owner) {
+    : SkinWindow(QStringLiteral("Talk"), pictures, "talk", WindowSize, owner) {
     setWindowTitle(QStringLiteral("聊天记录"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     Text1 = PanelList(QStringLiteral("Text1"), this, {8, 16, 305, 158}, ListPoints);
@@ -59,7 +59,7 @@ bool TalkWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 HuifuWindow::HuifuWindow(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("huifu"), pictures.Skin("huifu"), WindowSize, owner) {
+    : SkinWindow(QStringLiteral("huifu"), pictures, "huifu", WindowSize, owner) {
     setWindowTitle(QStringLiteral("快捷短语"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     List1 = PanelList(QStringLiteral("List1"), this, {8, 16, 305, 156}, ListPoints);

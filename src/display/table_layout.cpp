@@ -63,7 +63,8 @@ QRect Scaled(QRectF design, Units units) {
 void LayoutSurface(MainForm &form, Units units, PictureCache &pictures) {
     form.Pic1->setScaledContents(true);
     form.Pic1->SetPicture(pictures.Skin(units.Small() ? "table_small" : "table_green"));
-    form.Pic2->SetPicture(pictures.Skin("table_small"));
+    if (units.Small())
+        form.Pic2->SetPicture(pictures.Skin("table_small")); // only small screens borrow it
     form.Pic2->hide();
     form.imgDinglan->SetPicture(pictures.Skin("dinglan"));
     form.imgDilan->SetPicture(pictures.Skin("dilan"));

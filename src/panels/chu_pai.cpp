@@ -6,7 +6,7 @@
 namespace drovash {
 
 ChuPai::ChuPai(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("ChuPai"), pictures.Skin("chupai"), QSize(180, 64), owner) {
+    : SkinWindow(QStringLiteral("ChuPai"), pictures, "chupai", QSize(180, 64), owner) {
     setWindowTitle(QStringLiteral("出牌非法"));
     Label1 = new PictureBox(QStringLiteral("Label1"), this);
     Label1->setGeometry(136, 0, 41, 17);

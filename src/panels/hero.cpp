@@ -22,7 +22,7 @@ QString Indexed(const char *name, int index) {
 } // namespace
 
 Hero::Hero(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("Hero"), pictures.Skin("hero"), QSize(550, 400), owner) {
+    : SkinWindow(QStringLiteral("Hero"), pictures, "hero", QSize(550, 400), owner) {
     setWindowTitle(QStringLiteral("英雄榜"));
     Label1 = PanelLabel(QStringLiteral("Label1"), this, {48, 32}, Points);
     Label1->setText(QStringLiteral("局 数"));

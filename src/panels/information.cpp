@@ -28,8 +28,7 @@ constexpr double LocalTopSmall = 0.30;
 } // namespace
 
 Information::Information(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("Information"), pictures.Skin("information"), QSize(220, 330),
-                 owner) {
+    : SkinWindow(QStringLiteral("Information"), pictures, "information", QSize(220, 330), owner) {
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     for (int i = 0; i < PlayerCardRows; ++i) {
         const int top = FirstTop + RowStep * i;

@@ -32,7 +32,7 @@ QString Indexed(const char *name, int index) {
 } // namespace
 
 Score::Score(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("Score"), pictures.Skin("score"), QSize(500, 450), owner) {
+    : SkinWindow(QStringLiteral("Score"), pictures, "score", QSize(500, 450), owner) {
     setWindowTitle(QStringLiteral("战绩板"));
     Draggable = true;
     for (std::size_t v = 0; v < Columns.size(); ++v) {

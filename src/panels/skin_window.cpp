@@ -1,5 +1,7 @@
 #include "panels/skin_window.h"
 
+#include "display/picture_cache.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -8,20 +10,21 @@
 
 namespace drovash {
 
-SkinWindow::SkinWindow(const QString &name, const QPixmap &skin, QSize size, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), skin_(skin) {
+SkinWindow::SkinWindow(const QString &name, PictureCache &pictures, const char *skin, QSize size,
+                       QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), pictures_(pictures), skin_(skin) {
     setObjectName(name);
-    // The skin gives the size; the listed size stands in when it is missing.
-    setFixedSize(skin.isNull() ? size : skin.deviceIndependentSize().toSize());
+    setFixedSize(size); // the skin's own size
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void SkinWindow::paintEvent(QPaintEvent * /*event*/) {
     QPainter painter(this);
-    if (skin_.isNull())
+    const QPixmap &skin = pictures_.Skin(skin_);
+    if (skin.isNull())
         painter.fillRect(rect(), palette().window());
     else
-        painter.drawPixmap(rect(), skin_);
+        painter.drawPixmap(rect(), skin);
 }
 
 void SkinWindow::mousePressEvent(QMouseEvent *event) {

@@ -13,9 +13,14 @@ class QListWidget;
 
 namespace drovash {
 
+class PictureCache;
+
 class SkinWindow : public QWidget {
 public:
-    SkinWindow(const QString &name, const QPixmap &skin, QSize size, QWidget *owner);
+    // The skin is decoded when the window is first drawn: most side windows
+    // never show in a table's life, and start-up does not wait for them.
+    SkinWindow(const QString &name, PictureCache &pictures, const char *skin, QSize size,
+               QWidget *owner);
 
     bool Draggable = false;
 
@@ -26,7 +31,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap skin_;
+    PictureCache &pictures_;
+    const char *skin_;
     bool dragging_ = false;
     QPoint grip_; // the press position inside the window
 };

@@ -17,7 +17,7 @@ constexpr QRect StayButton{165, 100, 65, 30};
 } // namespace
 
 ExitDialog::ExitDialog(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("frmExit"), pictures.Skin("exit"), QSize(300, 150), owner) {
+    : SkinWindow(QStringLiteral("frmExit"), pictures, "exit", QSize(300, 150), owner) {
     setWindowTitle(QStringLiteral("退出游戏"));
     Label1 = PanelLabel(QStringLiteral("Label1"), this, {70, 44}, Points);
     Label1->setText(QStringLiteral("您真的要退出吗？"));

@@ -18,8 +18,7 @@ constexpr QRect CancelButton{160, 104, 70, 30};
 } // namespace
 
 OtherExitDialog::OtherExitDialog(PictureCache &pictures, QWidget *owner)
-    : SkinWindow(QStringLiteral("frmOtherExit"), pictures.Skin("other_exit"), QSize(300, 150),
-                 owner) {
+    : SkinWindow(QStringLiteral("frmOtherExit"), pictures, "other_exit", QSize(300, 150), owner) {
     setWindowTitle(QStringLiteral("提示"));
     Label1 = PanelLabel(QStringLiteral("Label1"), this, TextArea.topLeft(), Points);
     Label1->setWordWrap(true); // the server's notice may be long

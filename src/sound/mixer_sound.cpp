@@ -8,9 +8,10 @@
 namespace drovash {
 namespace {
 
-constexpr int Frequency = 44100;
-constexpr int OutputChannels = 2;
-constexpr int ChunkSamples = 1024;
+// The rate of every sound file: nothing is resampled when a sound is loaded.
+constexpr int Frequency = 22050;
+constexpr int OutputChannels = 1; // every sound file is mono
+constexpr int ChunkSamples = 512; // about 23 ms
 
 QString In(const QString &folder, const QString &file) {
     return folder + u'/' + file;

@@ -46,7 +46,7 @@ QSize WindowSize(const TableState &state) {
 
 VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pictures,
                const PictureIds &ids)
-    : SkinWindow(QStringLiteral("VosSet"), pictures.Skin("vosset"), QSize(220, 330), &form),
+    : SkinWindow(QStringLiteral("VosSet"), pictures, "vosset", QSize(220, 330), &form),
       state_(state), sound_(sound), form_(form), pictures_(pictures), ids_(ids) {
     setWindowTitle(QStringLiteral("音效设置"));
     const char *captions[Items] = {"vosset_item0", "vosset_item1", "vosset_item2", "vosset_item3"};

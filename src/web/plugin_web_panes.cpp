@@ -1,5 +1,6 @@
 #include "web/plugin_web_panes.h"
 
+#include "web/shared_gl_context.h"
 #include "web/web_engine_plugin.h"
 
 #include <QPluginLoader>
@@ -24,6 +25,7 @@ void PluginWebPanes::Navigate(int pane, const QString &address) {
 
 void PluginWebPanes::Load() {
     tried_ = true;
+    EnsureSharedGlContext(); // the engine looks for it as soon as it is loaded
     loader_ = std::make_unique<QPluginLoader>(pluginFile_);
     auto *plugin = qobject_cast<WebEnginePlugin *>(loader_->instance());
     if (!plugin) {

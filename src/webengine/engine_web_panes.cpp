@@ -1,5 +1,7 @@
 #include "webengine/engine_web_panes.h"
 
+#include "web/shared_gl_context.h"
+
 #include "web/web_address.h"
 #include "webengine/ad_pane.h"
 #include "webengine/pane_profile.h"
@@ -11,6 +13,7 @@ namespace drovash {
 
 EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings)
     : surface_(std::move(surface)), settings_(std::move(settings)) {
+    EnsureSharedGlContext(); // before the engine's first object
     if (!settings_.openInBrowser)
         settings_.openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 }

@@ -19,7 +19,7 @@
 
 namespace drovash::testing {
 
-constexpr qint64 BytesPerSecond = 44100 * 2 * 2; // the device's 16-bit stereo
+constexpr qint64 BytesPerSecond = 22050 * 2; // the device's 16-bit mono
 
 // The disk driver in a folder of its own for one test; it writes far faster
 // than real time, so a second of sound takes a few milliseconds to appear.
