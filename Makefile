@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDROVASH_WERROR=ON
 endif
 
-.PHONY: all deps configure build test demo fuzz format format-check clean
+.PHONY: all deps configure build test test-asan demo fuzz format format-check clean
 
 all: build
 
@@ -21,6 +21,21 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The test suite again, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer in its own tree, leak checking on. -O1 keeps the
+# build short; the benchmarks are left out. Suppressions cover system
+# libraries only (.ci/lsan.supp, .ci/ubsan.supp); the build sees the same
+# settings since it lists each test program's tests by running it.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=suppressions=$(CURDIR)/.ci/ubsan.supp:print_stacktrace=1:halt_on_error=1
+test-asan: deps
+	@CXX=clang++ CC=clang cmake -S . -B $(ASAN_BUILD) -G Ninja $(CMAKE_FLAGS) -DDROVASH_SANITIZE=ON \
+	  -DDROVASH_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 demo: build
 	@scripts/demo $(BUILD)
@@ -38,4 +53,4 @@ format-check:
 	@scripts/check-format
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD)

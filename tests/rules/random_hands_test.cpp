@@ -190,7 +190,8 @@ TEST_F(RandomDeals, EveryReadingUsesEverySelectedCardOnce) {
         if (cards.empty()) {
             continue;
         }
-        std::ranges::stable_partition(cards, [](CardCode c) { return !IsWild(c); });
+        // The iterator form: clang 14 cannot compile libstdc++ 12's ranges one.
+        std::stable_partition(cards.begin(), cards.end(), [](CardCode c) { return !IsWild(c); });
         const auto tableKind = static_cast<PlayKind>(Between(0, kHighestKind));
         Readings readings;
         const std::uint16_t result = ClassifyPlay(tableKind, cards, readings);

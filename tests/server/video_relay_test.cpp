@@ -153,7 +153,8 @@ TEST_P(VideoRelayGoingTest, UnlinksThePlayerOnTheOtherSide) {
         bob->DropPeer(1);
         break;
     }
-    ASSERT_TRUE(testing::WaitUntil([&] { return alice->PeerState(1) < kPeerAsked; }));
+    // Captured by copy: clang 14 cannot capture a structured binding by reference.
+    ASSERT_TRUE(testing::WaitUntil([alice = alice] { return alice->PeerState(1) < kPeerAsked; }));
     EXPECT_EQ(alice->UserID(1), "");
     if (GetParam() == Going::LeavesTheTable || GetParam() == Going::DropsTheTableConnection) {
         ASSERT_TRUE(testing::WaitUntil([&] { return !bobStates.isEmpty(); }));

@@ -3,16 +3,21 @@
 #include "display/main_form.h"
 #include "protocol/outbound_frames.h"
 #include "support/proxy_peers.h"
+#include "support/socks_servers.h"
 #include "support/table_fixture.h"
 
 #include <QListWidget>
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace drovash {
 namespace {
 
-using testing::MicrosocksProcess;
+using testing::SocksServerKind;
+using testing::SocksServerProcess;
+using testing::SocksServers;
 using testing::StalledProxy;
 using testing::TableFixture;
 using testing::WaitUntil;
@@ -26,24 +31,44 @@ QString ProxyLaunchLine(std::uint16_t serverPort, std::uint16_t proxyPort, const
         .arg(user, password);
 }
 
-struct ProxyCase {
+struct Credentials {
     const char *name;
     QString user;
     QString password;
 };
 
-void PrintTo(const ProxyCase &c, std::ostream *os) {
+void PrintTo(const Credentials &c, std::ostream *os) {
     *os << c.name;
 }
 
-class TableThroughMicrosocks : public ::testing::TestWithParam<ProxyCase> {};
+using ProxyCase = std::tuple<SocksServerKind, Credentials>;
 
-TEST_P(TableThroughMicrosocks, LogsInThroughTheTunnel) {
+// Each real proxy server, started with the case's credentials.
+class TableThroughRealProxy : public ::testing::TestWithParam<ProxyCase> {
+protected:
+    const Credentials &Login() const { return std::get<1>(GetParam()); }
+
+    void SetUp() override {
+        proxy = std::get<0>(GetParam()).make();
+        ASSERT_TRUE(proxy->Installed()) << std::get<0>(GetParam()).name << " is missing";
+        if (!Login().user.isEmpty() && !proxy->WhyNoPasswords().isEmpty())
+            GTEST_SKIP() << proxy->WhyNoPasswords().toStdString();
+        ASSERT_TRUE(proxy->Start(Login().user, Login().password));
+    }
+
     TableFixture f;
-    MicrosocksProcess proxy;
-    ASSERT_TRUE(proxy.Start(GetParam().user, GetParam().password));
+    std::unique_ptr<SocksServerProcess> proxy;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<ProxyCase> &info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+const Credentials UserAndPassword{"UserAndPassword", u"player"_qs, u"s3cret"_qs};
+
+TEST_P(TableThroughRealProxy, LogsInThroughTheTunnel) {
     ASSERT_TRUE(f.table->Start(
-        ProxyLaunchLine(f.server.Port(), proxy.Port(), GetParam().user, GetParam().password)));
+        ProxyLaunchLine(f.server.Port(), proxy->Port(), Login().user, Login().password)));
     ASSERT_TRUE(WaitUntil([&] { return f.server.Frames().size() == 1; }));
     EXPECT_EQ(f.server.Frames()[0], f.table->state.LoginFrame);
     ASSERT_TRUE(WaitUntil([&] { return f.hall->Heard(0x303); }));
@@ -59,23 +84,29 @@ TEST_P(TableThroughMicrosocks, LogsInThroughTheTunnel) {
     ASSERT_TRUE(f.TickUntil([&] { return f.table->state.LoginOk; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Proxies, TableThroughMicrosocks,
-                         ::testing::Values(ProxyCase{"UserAndPassword", u"player"_qs, u"s3cret"_qs},
-                                           ProxyCase{"NoAuthentication", u""_qs, u""_qs}),
-                         [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Proxies, TableThroughRealProxy,
+                         ::testing::Combine(::testing::ValuesIn(SocksServers()),
+                                            ::testing::Values(UserAndPassword,
+                                                              Credentials{"NoAuthentication",
+                                                                          u""_qs, u""_qs})),
+                         CaseName);
 
-TEST(TableThroughProxy, AWrongPasswordNeverReachesTheServer) {
-    TableFixture f;
-    MicrosocksProcess proxy;
-    ASSERT_TRUE(proxy.Start(u"player"_qs, u"s3cret"_qs));
+class TableThroughRealProxyWithPassword : public TableThroughRealProxy {};
+
+TEST_P(TableThroughRealProxyWithPassword, AWrongPasswordNeverReachesTheServer) {
     ASSERT_TRUE(
-        f.table->Start(ProxyLaunchLine(f.server.Port(), proxy.Port(), u"player"_qs, u"wrong"_qs)));
+        f.table->Start(ProxyLaunchLine(f.server.Port(), proxy->Port(), Login().user, u"wrong"_qs)));
     ASSERT_TRUE(WaitUntil([&] { return !f.messages.isEmpty(); }));
     EXPECT_EQ(f.messages, QStringList{u"代理服务器用户验证失败！"_qs});
     f.Ticks(5);
     EXPECT_EQ(f.server.Accepted(), 0);
     EXPECT_EQ(f.table->Winsock1().State(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Proxies, TableThroughRealProxyWithPassword,
+                         ::testing::Combine(::testing::ValuesIn(SocksServers()),
+                                            ::testing::Values(UserAndPassword)),
+                         CaseName);
 
 TEST(TableThroughProxy, AProxyThatNeverAcceptsGivesUpAtStartUp) {
     TableFixture f;

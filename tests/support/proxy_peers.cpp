@@ -3,100 +3,11 @@
 #include "support/frame_server.h"
 #include "support/wait.h"
 
-#include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace drovash::testing {
-
-namespace {
-
-std::uint16_t FreeLowPort() {
-    QTcpServer probe;
-    ListenOnLowPort(probe);
-    return probe.serverPort();
-}
-
-// True once a connection to the port completes; false on refusal or timeout.
-bool Accepts(std::uint16_t port, int timeoutMs) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    WaitUntil(
-        [&] {
-            return socket.state() == QAbstractSocket::ConnectedState ||
-                   socket.state() == QAbstractSocket::UnconnectedState;
-        },
-        timeoutMs);
-    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
-    socket.abort();
-    return connected;
-}
-
-} // namespace
-
-bool MicrosocksProcess::Installed() {
-    return QFileInfo(QString::fromLatin1(Program)).isExecutable();
-}
-
-MicrosocksProcess::MicrosocksProcess() = default;
-
-MicrosocksProcess::~MicrosocksProcess() {
-    Stop();
-}
-
-bool MicrosocksProcess::Start(const QString &user, const QString &password) {
-    Stop();
-    QStringList credentials;
-    if (!user.isEmpty())
-        credentials << QStringLiteral("-u") << user << QStringLiteral("-P") << password;
-    // Another process may take the free port between the probe and the
-    // proxy's bind; then the proxy exits and the next port is tried.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (StartOn(FreeLowPort(), credentials))
-            return true;
-    }
-    return false;
-}
-
-bool MicrosocksProcess::StartOn(std::uint16_t port, const QStringList &credentials) {
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_->start(QString::fromLatin1(Program),
-                    QStringList{QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                                QStringLiteral("-p"), QString::number(port)} +
-                        credentials);
-    if (!process_->waitForStarted(5000)) {
-        process_.reset();
-        return false;
-    }
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && Running()) {
-        if (Accepts(port, 500)) {
-            port_ = port;
-            return true;
-        }
-        // Not listening yet: give the process a moment to run or to exit.
-        WaitUntil([this] { return !Running(); }, 20);
-    }
-    Stop();
-    return false;
-}
-
-void MicrosocksProcess::Stop() {
-    if (process_ && process_->state() != QProcess::NotRunning) {
-        process_->kill();
-        process_->waitForFinished(5000);
-    }
-    process_.reset();
-    port_ = 0;
-}
-
-bool MicrosocksProcess::Running() const {
-    return process_ && process_->state() == QProcess::Running;
-}
 
 QByteArray ProxyIPv4Success() {
     return QByteArray::fromHex("05000001000000000000");

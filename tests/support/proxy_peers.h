@@ -1,7 +1,7 @@
 #pragma once
-// Proxies for tests on 127.0.0.1: a real microsocks process, a scripted SOCKS5
-// stand-in that answers with given byte chunks, and a port that never lets a
-// connection complete.
+// Proxy stand-ins for tests on 127.0.0.1: a scripted SOCKS5 server that
+// answers with given byte chunks, and a port that never lets a connection
+// complete. The real servers are in socks_servers.h.
 
 #include <QByteArray>
 #include <QObject>
@@ -12,36 +12,10 @@
 #include <memory>
 #include <vector>
 
-class QProcess;
 class QTcpServer;
 class QTcpSocket;
 
 namespace drovash::testing {
-
-// A microsocks proxy on a free loopback port below 32768 (the launch line
-// carries ports as signed 16-bit numbers).
-class MicrosocksProcess {
-public:
-    static constexpr const char *Program = "/usr/bin/microsocks";
-    static bool Installed();
-
-    MicrosocksProcess();
-    ~MicrosocksProcess();
-    MicrosocksProcess(const MicrosocksProcess &) = delete;
-    MicrosocksProcess &operator=(const MicrosocksProcess &) = delete;
-
-    // Starts the proxy, with user name and password authentication when a user
-    // is given, and returns once it accepts connections; false if it never did.
-    bool Start(const QString &user = {}, const QString &password = {});
-    void Stop();
-    bool Running() const;
-    std::uint16_t Port() const { return port_; }
-
-private:
-    bool StartOn(std::uint16_t port, const QStringList &arguments);
-    std::unique_ptr<QProcess> process_;
-    std::uint16_t port_ = 0;
-};
 
 // One step of a scripted proxy's conversation: once the client has sent
 // `expect` more bytes, the chunks go out one write at a time, a short timer
