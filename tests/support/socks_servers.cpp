@@ -148,6 +148,13 @@ QString DanteProcess::WhyNoPasswords() const {
                               "user's files over it needs root");
     if (!Executable(UnshareProgram))
         return QStringLiteral("unshare (util-linux) is missing");
+    // Some containers run tests as root but forbid new mount namespaces.
+    static const bool mayUnshare =
+        QProcess::execute(QString::fromLatin1(UnshareProgram),
+                          {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                           QStringLiteral("private"), QStringLiteral("true")}) == 0;
+    if (!mayUnshare)
+        return QStringLiteral("this machine does not allow a mount namespace of the test's own");
     return {};
 }
 
