@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::copy_n(data + 1, std::min(size - 1, frame.size()), frame.begin());
 
     const QString text = drovash::DecodeChatText(frame);
-    Require(text.size() <= 200);
+    // At most a character a byte of the 200-byte field and the byte after it.
+    Require(text.size() <= 201);
     Require(!text.contains(QChar(0)));
     CheckWrapping(text, width);
     CheckWrapping(text, drovash::HistoryWidth);
@@ -63,13 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     drovash::InputWithoutPrefix(text, prefix);
     drovash::PhraseToSend(input, prefix, width % 4, nick, text.right(3));
 
-    // Every reading of a text field stays inside the field and stops at its 0.
+    // Every reading of a text field gives at most a character a byte and
+    // stops at its 0; only a lead byte in the last place of the field may
+    // take the byte after it.
     const drovash::TextField field{static_cast<std::size_t>(width), 40};
+    const auto fieldWidth = static_cast<qsizetype>(field.width);
     for (const QString &read :
          {drovash::ReadAsciiText(frame, field), drovash::ReadDoubleByteText(frame, field),
-          drovash::ReadMixedText(frame, field, drovash::LastLeadByte::TakeAlone),
-          drovash::ReadMixedText(frame, field, drovash::LastLeadByte::PairWithNext)})
-        Require(read.size() <= static_cast<qsizetype>(field.width) && !read.contains(QChar(0)));
+          drovash::ReadMixedText(frame, field, drovash::LastLeadByte::TakeAlone)})
+        Require(read.size() <= fieldWidth && !read.contains(QChar(0)));
+    const QString paired =
+        drovash::ReadMixedText(frame, field, drovash::LastLeadByte::PairWithNext);
+    Require(paired.size() <= fieldWidth + 1 && !paired.contains(QChar(0)));
 
     // Written back by the sending rule, a field holds only what fits.
     drovash::Frame written{};
