@@ -36,7 +36,8 @@ int main(int argc, char **argv) {
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-    if (argc > 2)
+    // Flags (libFuzzer's, which a target may add for itself) are no folder.
+    if (argc > 2 && argv[2][0] != '-')
         ReplayCorpus(argv[2]);
     std::mt19937 random(20261212);
     std::vector<std::uint8_t> input;

@@ -16,6 +16,8 @@
 #include <QLocalSocket>
 #include <QWidget>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace drovash::fuzz {
@@ -55,9 +57,14 @@ TableHarness &TableHarness::Make(int *argc, char ***argv) {
     // the command line wins.
     static std::vector<char *> arguments(*argv, *argv + *argc);
     static char noLeakSearch[] = "-detect_leaks=0";
-    arguments.insert(arguments.begin() + 1, noLeakSearch);
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char *argument) {
+            return std::string_view(argument).starts_with("-detect_leaks=");
+        })) {
+        // Appended, so the smoke driver's own arguments keep their places.
+        arguments.push_back(noLeakSearch);
+        *argc += 1;
+    }
     arguments.push_back(nullptr);
-    *argc += 1;
     *argv = arguments.data();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
