@@ -44,7 +44,7 @@ demo: build
 fuzz: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DDROVASH_FUZZ=ON -DBUILD_TESTING=OFF \
 	  -DDROVASH_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target $$(cd fuzz && ls -d */ | sed 's|/||;s|^|fuzz_|')
+	@cmake --build build-fuzz -j $(JOBS) --target $$(cd fuzz && ls */*_fuzz.cpp | sed 's|/.*||;s|^|fuzz_|')
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -45,6 +45,13 @@ public:
     void CloseForHall(std::function<void()> then);
 
     bool Ended() const { return ended_; }
+    // The ended table takes events again. Only a fuzzer, which brings one
+    // table back to its start for every input instead of building a new
+    // window each time, calls it.
+    void Reopen() {
+        ended_ = false;
+        leaving_ = false;
+    }
     // Before the program ends: the table's other windows close and the frame
     // log is closed.
     std::function<void()> Unloading;
