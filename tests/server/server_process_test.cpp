@@ -58,6 +58,29 @@ TEST(ServerOptions, CloseAfterTakesAPositiveCountOfHands) {
     EXPECT_NE(std::string(kServerUsage).find("[--close-after N]"), std::string::npos);
 }
 
+struct AllPassCase {
+    QStringList arguments;
+    std::optional<bool> firstBidderTakes; // nullopt: refused
+};
+
+TEST(ServerOptions, AllPassEitherDealsAgainOrGivesTheFirstBidderTheHand) {
+    const QStringList listen{"--listen", "127.0.0.1:4000"};
+    for (const AllPassCase &c : std::initializer_list<AllPassCase>{
+             {listen, false},
+             {listen + QStringList{"--all-pass", "redeal"}, false},
+             {listen + QStringList{"--all-pass", "first-bidder"}, true},
+             {listen + QStringList{"--all-pass", "landlord"}, std::nullopt},
+             {listen + QStringList{"--all-pass"}, std::nullopt}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QString error;
+        const auto options = ParseServerOptions(c.arguments, error);
+        ASSERT_EQ(options.has_value(), c.firstBidderTakes.has_value()) << error.toStdString();
+        if (options) {
+            EXPECT_EQ(options->table.firstBidderTakesAllPass, *c.firstBidderTakes);
+        }
+    }
+}
+
 struct VideoPortCase {
     QStringList arguments;
     bool accepted;

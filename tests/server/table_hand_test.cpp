@@ -88,6 +88,20 @@ TEST_F(TableHandTest, TopBidEndsTheBiddingAtOnceAndAllPassesDealAgain) {
     EXPECT_EQ(hand.CurrentPhase(), TableHand::Phase::Playing);
 }
 
+TEST_F(TableHandTest, AllPassesCanGiveTheFirstBidderTheHandAtTheLowestBid) {
+    hand.FirstBidderTakesAllPass();
+    hand.Start(1);
+    ASSERT_TRUE(hand.Bid(1, 0, 0));
+    ASSERT_TRUE(hand.Bid(0, 0, 0));
+    ASSERT_TRUE(hand.Bid(2, 0, 0));
+    EXPECT_EQ(hand.Deals(), 1);
+    EXPECT_EQ(hand.Landlord(), 1);
+    EXPECT_EQ(hand.HighestBid(), 10);
+    EXPECT_EQ(hand.HandOf(1).size(), 20u);
+    EXPECT_EQ(hand.CurrentPhase(), TableHand::Phase::Playing);
+    EXPECT_EQ(events.Count(0, ServerCommand::Bidding, BiddingSubCode::Landlord), 1);
+}
+
 TEST_F(TableHandTest, TwoPassesGiveTheLeadBackAndALeadCannotBePassedOn) {
     MakeSeatOneLandlord();
     ASSERT_TRUE(hand.Pass(1)); // a pass on the lead: the next seat leads instead

@@ -149,5 +149,17 @@ TEST_F(ServerTableTest, JunkFramesNeverUpsetTheTable) {
     EXPECT_TRUE(alice.IsConnected());
 }
 
+TEST_F(ServerTableTest, HandPauseHoldsTheNextHandThatLongAfterASettlement) {
+    TableOptions options = QuickTable(3);
+    options.handPauseMs = 2000;
+    Open(options);
+    Advance(0); // computers with no think time play a whole hand at once
+    ASSERT_EQ(server_->Engine().HandsSettled(), 1);
+    Advance(1999);
+    EXPECT_EQ(server_->Engine().HandsSettled(), 1);
+    Advance(1);
+    EXPECT_EQ(server_->Engine().HandsSettled(), 2);
+}
+
 } // namespace
 } // namespace drovash::server

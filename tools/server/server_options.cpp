@@ -81,6 +81,10 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
             t.handLimit = static_cast<int>(*n);
         } else if (name == "--close-after" && (n = number(1, 100000000))) {
             t.closeAfterHands = static_cast<int>(*n);
+        } else if (name == "--hand-pause" && (n = number(0, 3600000))) {
+            t.handPauseMs = static_cast<int>(*n);
+        } else if (name == "--all-pass" && (value == "redeal" || value == "first-bidder")) {
+            t.firstBidderTakesAllPass = value == "first-bidder";
         } else if (name == "--currency" && (value == "coins" || value == "bars")) {
             t.coins = value == "coins";
         } else if (name == "--video-port" && value == "off") {

@@ -30,6 +30,7 @@ inline constexpr const char *kServerUsage =
     "usage: kelvra-server --listen HOST:PORT [--bots 0..3] [--seed N] [--turn-time SECONDS]\n"
     "                     [--base AMOUNT] [--currency coins|bars] [--think-ms MS] [--ad-url URL]\n"
     "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n"
-    "                     [--close-after N] [--web HOST:PORT] [--video-port PORT|off]\n";
+    "                     [--close-after N] [--web HOST:PORT] [--video-port PORT|off]\n"
+    "                     [--all-pass redeal|first-bidder] [--hand-pause MS]\n";
 
 } // namespace drovash::server

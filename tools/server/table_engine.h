@@ -37,6 +37,10 @@ struct TableOptions {
     int reconnectSeconds = 90; // how long a dropped player's seat is kept
     int handLimit = 0;         // > 0: no hand starts once this many were settled
     int closeAfterHands = 0;   // > 0: the table closes once this many were settled
+    // When every seat passes the bidding: the first bidder takes the hand at
+    // the lowest bid instead of a new deal (tables of silent clients settle).
+    bool firstBidderTakesAllPass = false;
+    int handPauseMs = 0; // no hand starts sooner than this after a settlement
     std::u16string closeNotice = u"牌桌已结束，感谢参与。";
 };
 
@@ -130,6 +134,7 @@ private:
     std::int64_t nowMs_ = 0;
     std::int64_t turnDueMs_ = 0; // when the actor's time runs out or a computer acts
     std::int64_t computerReadyMs_ = 0;
+    std::int64_t lastSettledMs_ = 0;
     bool closed_ = false;
 };
 

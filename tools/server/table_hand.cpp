@@ -6,6 +6,7 @@
 namespace drovash::server {
 namespace {
 
+constexpr int kLowestBid = 10;
 constexpr int kTopBid = 30;
 
 bool IsBomb(PlayKind kind) {
@@ -60,7 +61,13 @@ bool TableHand::Bid(int seat, int bid, std::uint8_t voiceTake) {
     }
     const std::uint8_t take = VoiceTakeFor(voiceTake, rng_);
     if (highestBid_ == kTopBid || bidsMade_ == kSeats) {
-        if (highestBidder_ < 0) {
+        if (highestBidder_ < 0 && firstBidderTakesAllPass_) {
+            highestBid_ = kLowestBid;
+            highestBidder_ = firstBidder_;
+            events_.Note("every seat passed: seat " + std::to_string(firstBidder_) +
+                         " takes the hand at the lowest bid");
+            NameLandlord(highestBidder_, take);
+        } else if (highestBidder_ < 0) {
             events_.Note("every seat passed: dealing again");
             Deal();
         } else {

@@ -47,6 +47,10 @@ public:
     TableHand(HandEvents &events, std::mt19937_64 &rng, std::uint32_t roomBase,
               std::array<std::int64_t, kSeats> coins);
 
+    // Every seat passing then names the first bidder landlord at the lowest
+    // bid instead of dealing again.
+    void FirstBidderTakesAllPass() { firstBidderTakesAllPass_ = true; }
+
     // Deals and names the first bidder.
     void Start(int firstBidder);
 
@@ -95,6 +99,7 @@ private:
     int passesInRow_ = 0;
     int bombs_ = 0;
     std::optional<FinishedHand> finished_;
+    bool firstBidderTakesAllPass_ = false;
 };
 
 // The settlement frame as `receiver` sees it: its two opponents' cards.

@@ -88,7 +88,9 @@ bool TableEngine::TryStartHand(std::int64_t nowMs) {
     }
     const bool allReady =
         std::all_of(seats_.begin(), seats_.end(), [](const Seat &s) { return s.taken && s.ready; });
-    if (!allReady)
+    // The pause lets slow tables (clients still drawing the last hand) catch up.
+    const bool paused = handsSettled_ > 0 && nowMs < lastSettledMs_ + options_.handPauseMs;
+    if (!allReady || paused)
         return changed;
     for (Seat &s : seats_)
         if (s.computer && s.profile.coins < options_.roomBase)
@@ -102,6 +104,8 @@ bool TableEngine::TryStartHand(std::int64_t nowMs) {
     for (Seat &s : seats_)
         s.ready = false;
     hand_.emplace(static_cast<HandEvents &>(*this), rng_, options_.roomBase, Coins());
+    if (options_.firstBidderTakesAllPass)
+        hand_->FirstBidderTakesAllPass();
     hand_->Start(handsStarted_++ % kSeats);
     ScheduleTurn(nowMs);
     return true;
@@ -166,6 +170,7 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     MaybeComputerPhrase();
     output_.Log(DescribeSettlement(handsSettled_, done, accounts, options_.coins));
     computerReadyMs_ = nowMs + options_.thinkMs;
+    lastSettledMs_ = nowMs;
     if (options_.closeAfterHands > 0 && handsSettled_ >= options_.closeAfterHands) {
         CloseTable(options_.closeNotice);
         return;
