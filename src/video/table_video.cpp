@@ -91,11 +91,11 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
         vshowTimers_[At(v)] = std::move(timer);
     }
     for (int i = 0; i < VideoCommands; ++i) {
-        const auto spec = VideoCommandAt(i);
-        if (!spec)
+        const auto target = VideoCommandAt(i);
+        if (!target)
             continue;
         auto *command = new PictureBox(QStringLiteral("ImCmd%1").arg(i), surface);
-        command->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, false)));
+        command->SetPicture(pictures_.Picture(VideoCommandPicture(target->command, false)));
         command->setScaledContents(true);
         command->hide();
         connect(command, &PictureBox::clicked, this, [this, i](Qt::MouseButton button) {
@@ -123,18 +123,18 @@ TableVideo::~TableVideo() = default;
 
 void TableVideo::LayOut() {
     const Units units{table_.UnitX, table_.UnitY};
-    const auto Place = [units](QWidget *widget, QRectF design, Units) {
+    const auto place = [units](QWidget *widget, QRectF design) {
         widget->setGeometry(Scaled(design, units));
     };
     for (int v = 0; v < 3; ++v)
-        Place(PicLocal[At(v)], PaneBackPlace(v), units);
+        place(PicLocal[At(v)], PaneBackPlace(v));
     for (int v = 1; v <= 2; ++v) {
-        Place(vshow1[At(v)], PanePlace(v), units);
-        Place(ImgShow[At(v)], ReopenPlace(v), units);
+        place(vshow1[At(v)], PanePlace(v));
+        place(ImgShow[At(v)], ReopenPlace(v));
     }
     for (int i = 0; i < VideoCommands; ++i)
         if (ImCmd[At(i)])
-            Place(ImCmd[At(i)], VideoCommandPlace(i), units);
+            place(ImCmd[At(i)], VideoCommandPlace(i));
 }
 
 // --- Signalling -------------------------------------------------------------
@@ -259,15 +259,12 @@ void TableVideo::StartCamera() {
         PicLocal[0]->raise();
         preview->show();
         preview->raise();
-        for (int i = 0; i < 4; ++i) {
-            ImCmd[At(i)]->show();
-            ImCmd[At(i)]->raise();
-        }
+        ShowBar(0, true);
         return;
     }
     table_.VideoReady = false;
     preview->hide();
-    ShowLine(QString::fromUtf8(NoCameraLine));
+    form_.ShowSystemLine(QString::fromUtf8(NoCameraLine));
 }
 
 void TableVideo::FrameCaptured(const QByteArray &frame) {
@@ -317,17 +314,8 @@ void TableVideo::FrameArrived(int slot, const QByteArray &frame) {
         return;
     VideoShow *pane = vshow1[At(v)];
     if (pane->isHidden() && !video_.PaneShown[At(v)]) {
-        form_.ImgKuang[At(v)]->show();
-        PicLocal[At(v)]->show();
-        PicLocal[At(v)]->raise();
+        ShowView(v);
         vshowTimers_[At(v)]->Start();
-        pane->show();
-        pane->raise();
-        for (int i = 0; i < VideoCommands; ++i)
-            if (const auto spec = VideoCommandAt(i); spec && spec->view == v) {
-                ImCmd[At(i)]->show();
-                ImCmd[At(i)]->raise();
-            }
         pane->DrawFrame(video_.LastFrames[At(v)]);
         video_.PaneShown[At(v)] = true;
     } else {
@@ -353,22 +341,22 @@ void TableVideo::RepaintPanes() {
 // --- Panes and their bars ---------------------------------------------------
 
 void TableVideo::ImCmdClick(int index) {
-    const auto spec = VideoCommandAt(index);
-    if (!spec)
+    const auto button = VideoCommandAt(index);
+    if (!button)
         return;
-    switch (spec->command) {
+    switch (button->command) {
     case VideoCommand::Album:
         return OpenAlbum();
     case VideoCommand::Enlarge:
-        return OpenZoom(spec->view);
+        return OpenZoom(button->view);
     case VideoCommand::Photo:
-        return TakePhotoOf(spec->view);
+        return TakePhotoOf(button->view);
     case VideoCommand::MusicBox:
         if (hooks_.openMusicBox)
             hooks_.openMusicBox();
         return;
     case VideoCommand::ClosePane:
-        return ClosePane(spec->view);
+        return ClosePane(button->view);
     }
 }
 
@@ -381,16 +369,42 @@ void TableVideo::ClosePane(int view) {
     ImgShow[At(view)]->raise();
 }
 
+// The pane of an opponent comes in front with its frame and bar.
+void TableVideo::ShowView(int view) {
+    form_.ImgKuang[At(view)]->show();
+    PicLocal[At(view)]->show();
+    PicLocal[At(view)]->raise();
+    vshow1[At(view)]->show();
+    vshow1[At(view)]->raise();
+    ShowBar(view, true);
+}
+
 // The pane of a view leaves the table with its frame, bar and window.
 void TableVideo::HideView(int view) {
     PicLocal[At(view)]->hide();
     vshow1[At(view)]->hide();
     form_.ImgKuang[At(view)]->hide();
-    for (int i = 0; i < VideoCommands; ++i)
-        if (const auto spec = VideoCommandAt(i); spec && spec->view == view)
-            ImCmd[At(i)]->hide();
+    ShowBar(view, false);
     if (ZoomWindowForm *zoom = ZoomWindow(view))
         zoom->Close();
+}
+
+void TableVideo::ShowBar(int view, bool shown) {
+    for (int i = 0; i < VideoCommands; ++i)
+        if (const auto button = VideoCommandAt(i); button && button->view == view) {
+            ImCmd[At(i)]->setVisible(shown);
+            if (shown)
+                ImCmd[At(i)]->raise();
+        }
+}
+
+// A view's pane closes and its video state starts over (the player left).
+void TableVideo::ForgetView(int view) {
+    HideView(view);
+    ImgShow[At(view)]->hide();
+    video_.SentFrames[At(view - 1)] = 0;
+    video_.PaneShown[At(view)] = false;
+    video_.PaneClosed[At(view)] = false;
 }
 
 void TableVideo::ImgShowClick(int view) {
@@ -398,25 +412,16 @@ void TableVideo::ImgShowClick(int view) {
         return;
     video_.PaneClosed[At(view)] = false;
     ImgShow[At(view)]->hide();
-    form_.ImgKuang[At(view)]->show();
-    PicLocal[At(view)]->show();
-    PicLocal[At(view)]->raise();
-    vshow1[At(view)]->show();
-    vshow1[At(view)]->raise();
-    for (int i = 0; i < VideoCommands; ++i)
-        if (const auto spec = VideoCommandAt(i); spec && spec->view == view) {
-            ImCmd[At(i)]->show();
-            ImCmd[At(i)]->raise();
-        }
+    ShowView(view);
     vshowTimers_[At(view)]->Start();
 }
 
 void TableVideo::CommandHover(int index) {
     NormalFaces();
-    const auto spec = VideoCommandAt(index);
+    const auto button = VideoCommandAt(index);
     PictureBox *command = ImCmd[At(index)];
-    command->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, true)));
-    const QString name = VideoCommandName(spec->command);
+    command->SetPicture(pictures_.Picture(VideoCommandPicture(button->command, true)));
+    const QString name = VideoCommandName(button->command);
     if (name.isEmpty())
         return;
     CommandName->setText(name);
@@ -424,7 +429,7 @@ void TableVideo::CommandHover(int index) {
     const QRect at = command->geometry();
     // Beside the local column, under an opponent's bar.
     const QPoint place =
-        spec->view == 0 ? at.topRight() + QPoint(3, 0) : QPoint(at.left(), at.bottom() + 3);
+        button->view == 0 ? at.topRight() + QPoint(3, 0) : QPoint(at.left(), at.bottom() + 3);
     CommandName->move(place);
     CommandName->show();
     CommandName->raise();
@@ -432,8 +437,9 @@ void TableVideo::CommandHover(int index) {
 
 void TableVideo::NormalFaces() {
     for (int i = 0; i < VideoCommands; ++i)
-        if (const auto spec = VideoCommandAt(i))
-            ImCmd[At(i)]->SetPicture(pictures_.Picture(VideoCommandPicture(spec->command, false)));
+        if (const auto button = VideoCommandAt(i))
+            ImCmd[At(i)]->SetPicture(
+                pictures_.Picture(VideoCommandPicture(button->command, false)));
     for (int v = 1; v <= 2; ++v)
         ImgShow[At(v)]->SetPicture(pictures_.Picture(ReopenPicture));
     CommandName->hide();
@@ -481,7 +487,8 @@ void TableVideo::CloseEnlargedWindows() {
 void TableVideo::TakePhotoOf(int view) {
     const PhotoResult photo =
         TakePhoto(settings_.photoFolder, video_.LastFrames[At(view)], QDateTime::currentDateTime());
-    ShowLine(QString::fromUtf8(photo.error.isEmpty() ? PhotoTakenLine : PhotoFailedLine));
+    form_.ShowSystemLine(
+        QString::fromUtf8(photo.error.isEmpty() ? PhotoTakenLine : PhotoFailedLine));
 }
 
 void TableVideo::OpenAlbum() {
@@ -496,24 +503,15 @@ void TableVideo::OpenAlbum() {
 // --- Leaving ----------------------------------------------------------------
 
 void TableVideo::PlayerLeft(int view) {
-    if (!IsView(view))
-        return;
-    HideView(view);
-    ImgShow[At(view)]->hide();
-    video_.SentFrames[At(view - 1)] = 0;
-    video_.PaneShown[At(view)] = false;
-    video_.PaneClosed[At(view)] = false;
+    if (IsView(view))
+        ForgetView(view);
 }
 
 void TableVideo::DropPeers() {
     if (!video_.VideoLoggedIn)
         return;
     for (int v = 1; v <= 2; ++v) {
-        video_.SentFrames[At(v - 1)] = 0;
-        video_.PaneClosed[At(v)] = false;
-        video_.PaneShown[At(v)] = false;
-        HideView(v);
-        ImgShow[At(v)]->hide();
+        ForgetView(v);
         socket_.DropPeer(v);
         table_.Player[At(v)].UserId.clear();
     }
@@ -531,10 +529,6 @@ void TableVideo::Shutdown() {
 }
 
 // --- Lines ------------------------------------------------------------------
-
-void TableVideo::ShowLine(const QString &text) {
-    form_.ShowSystemLine(text);
-}
 
 void TableVideo::Log(const QString &line) {
     if (hooks_.log)

@@ -108,7 +108,10 @@ private:
     void CatchUp();
     void Link(int view, int firstSlot, bool catchUp);
     void ClosePane(int view);
+    void ShowView(int view);
     void HideView(int view);
+    void ShowBar(int view, bool shown);
+    void ForgetView(int view);
     void OpenZoom(int view);
     void ZoomTick();
     void RepaintTick(int view);
@@ -116,7 +119,6 @@ private:
     void OpenAlbum();
     void CommandHover(int index);
     void NormalFaces();
-    void ShowLine(const QString &text);
     bool Logging() const { return static_cast<bool>(hooks_.log); }
     void Log(const QString &line);
     QString SlotLine(int slot) const;

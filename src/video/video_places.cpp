@@ -22,18 +22,18 @@ constexpr double PaneHeight = 75;
 constexpr QRectF LocalBack{10, 666, 85, 77};
 constexpr double LocalBarLeft = 97;
 
-constexpr std::array<std::optional<VideoCommandSpec>, VideoCommands> Commands{{
-    VideoCommandSpec{0, VideoCommand::Album},
-    VideoCommandSpec{0, VideoCommand::Enlarge},
-    VideoCommandSpec{0, VideoCommand::Photo},
-    VideoCommandSpec{0, VideoCommand::MusicBox},
-    VideoCommandSpec{1, VideoCommand::ClosePane},
-    VideoCommandSpec{1, VideoCommand::Enlarge},
-    VideoCommandSpec{1, VideoCommand::Photo},
+constexpr std::array<std::optional<VideoButton>, VideoCommands> Commands{{
+    VideoButton{0, VideoCommand::Album},
+    VideoButton{0, VideoCommand::Enlarge},
+    VideoButton{0, VideoCommand::Photo},
+    VideoButton{0, VideoCommand::MusicBox},
+    VideoButton{1, VideoCommand::ClosePane},
+    VideoButton{1, VideoCommand::Enlarge},
+    VideoButton{1, VideoCommand::Photo},
     std::nullopt,
-    VideoCommandSpec{2, VideoCommand::ClosePane},
-    VideoCommandSpec{2, VideoCommand::Enlarge},
-    VideoCommandSpec{2, VideoCommand::Photo},
+    VideoButton{2, VideoCommand::ClosePane},
+    VideoButton{2, VideoCommand::Enlarge},
+    VideoButton{2, VideoCommand::Photo},
 }};
 
 // A command's position in its bar: the local bar counts down from the top,
@@ -44,7 +44,7 @@ int PlaceInBar(int index) {
 
 } // namespace
 
-std::optional<VideoCommandSpec> VideoCommandAt(int index) {
+std::optional<VideoButton> VideoCommandAt(int index) {
     if (index < 0 || index >= VideoCommands)
         return std::nullopt;
     return Commands[static_cast<std::size_t>(index)];
@@ -65,13 +65,13 @@ QRectF PanePlace(int view) {
 }
 
 QRectF VideoCommandPlace(int index) {
-    const auto spec = VideoCommandAt(index);
-    if (!spec)
+    const auto button = VideoCommandAt(index);
+    if (!button)
         return {};
     const int place = PlaceInBar(index);
-    if (spec->view == 0)
+    if (button->view == 0)
         return {LocalBarLeft, LocalBack.top() + place * (IconSize + 4), IconSize, IconSize};
-    const QRectF back = PaneBackPlace(spec->view);
+    const QRectF back = PaneBackPlace(button->view);
     return {back.right() - 2 - IconSize - place * IconStep, back.bottom() - IconSize - 1, IconSize,
             IconSize};
 }

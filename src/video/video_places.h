@@ -16,13 +16,13 @@ inline constexpr int VideoCommands = 11;
 
 enum class VideoCommand { Album, Enlarge, Photo, MusicBox, ClosePane };
 
-struct VideoCommandSpec {
+struct VideoButton {
     int view; // 0 the local camera, 1 left, 2 right
     VideoCommand command;
 };
 
 // What ImCmd(index) does and for which pane; empty for 7 and outside 0..10.
-std::optional<VideoCommandSpec> VideoCommandAt(int index);
+std::optional<VideoButton> VideoCommandAt(int index);
 
 // The backing box behind a pane (PicLocal); view 0 is the camera's own.
 QRectF PaneBackPlace(int view);

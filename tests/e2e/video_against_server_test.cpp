@@ -47,6 +47,18 @@ struct VideoTables : ThreeTables {
                           t.table = t.MakeTable();
                       });
     }
+    // Started, and every table seated and logged in at the relay.
+    bool StartSeated() {
+        return Start() &&
+               TickAllUntil(
+                   [&] {
+                       for (int i = 0; i < 3; ++i)
+                           if (At(i).state.PlayerCount != 3 || !Video(i).state().VideoLoggedIn)
+                               return false;
+                       return true;
+                   },
+                   6000);
+    }
     TableVideo &Video(int i) { return At(i).video(); }
     // Every table films one picture.
     void Film() {
@@ -107,15 +119,7 @@ struct RawRelayClient {
 
 TEST(VideoAgainstServer, EachPaneShowsItsOpponentAndAPlayerWhoLeavesIsUnlinked) {
     VideoTables t;
-    ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(t.TickAllUntil(
-        [&] {
-            for (int i = 0; i < 3; ++i)
-                if (t.At(i).state.PlayerCount != 3 || !t.Video(i).state().VideoLoggedIn)
-                    return false;
-            return true;
-        },
-        6000));
+    ASSERT_TRUE(t.StartSeated());
     ASSERT_TRUE(t.TickAllUntil([&] { return t.AllPanesShow(); }, 6000, [&] { t.Film(); }))
         << "every opponent's pane opens";
     for (int round = 0; round < 10; ++round) {
@@ -170,15 +174,7 @@ TEST(VideoAgainstServer, EachPaneShowsItsOpponentAndAPlayerWhoLeavesIsUnlinked) 
 
 TEST(VideoAgainstServer, APeerBelowTheFullStreamGetsThrottledFramesAndAWrongTokenNone) {
     VideoTables t;
-    ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(t.TickAllUntil(
-        [&] {
-            for (int i = 0; i < 3; ++i)
-                if (t.At(i).state.PlayerCount != 3 || !t.Video(i).state().VideoLoggedIn)
-                    return false;
-            return true;
-        },
-        6000));
+    ASSERT_TRUE(t.StartSeated());
 
     RawRelayClient impostor(t.server.VideoPort(), u"bob"_qs, "ffffffffffffffffffffffffffffffff");
     // Carol's video comes back by hand: it links with alice and never asks for more.
