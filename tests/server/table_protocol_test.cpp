@@ -131,6 +131,35 @@ TEST_F(ServerTableTest, ThreePlayersPlayWholeHandsWithEveryCardDealtOnce) {
     }
 }
 
+TEST_F(ServerTableTest, WithNoTurnClockTheServerPlaysForAPlayerAtTheComputersPace) {
+    TableOptions options = QuickTable(2);
+    options.turnSeconds = 0;
+    options.graceSeconds = 0;
+    options.thinkMs = 300;
+    Open(options);
+    ScriptedPlayer &alice = Join("alice");
+    ASSERT_TRUE(testing::WaitUntil([&] { return alice.Seat() == 0; }));
+    alice.Send(BuildReadyFrame(1));
+    ASSERT_TRUE(testing::WaitUntil([&] {
+        Advance(0);
+        return Logged("deal 1");
+    }));
+
+    // The silent player's turns wait the think time like the computers' do, so
+    // the hand moves one act per step instead of finishing at once.
+    int timeouts = 0;
+    for (int step = 0; step < 400 && !Logged("hand 1 settled"); ++step) {
+        const std::size_t before = log_.size();
+        Advance(299);
+        EXPECT_EQ(log_.size(), before) << "acted before the think time";
+        Advance(1);
+        for (std::size_t i = before; i < log_.size(); ++i)
+            timeouts += log_[i].find("turn time is up") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_TRUE(Logged("hand 1 settled"));
+    EXPECT_GE(timeouts, 2); // the bid and at least one play
+}
+
 TEST_F(ServerTableTest, DroppedPlayerReconnectsWithItsTagAndFinishesTheHand) {
     Open(QuickTable(2));
     ScriptedPlayer &alice = Join("alice");

@@ -122,10 +122,11 @@ void TableEngine::ScheduleTurn(std::int64_t nowMs) {
     if (!hand_)
         return;
     const bool computer = seats_[static_cast<std::size_t>(hand_->Actor())].computer;
-    const std::int64_t wait =
-        computer ? options_.thinkMs
-                 : std::int64_t{1000} * (options_.turnSeconds + options_.graceSeconds);
-    turnDueMs_ = nowMs + wait;
+    const std::int64_t clockMs =
+        std::int64_t{1000} * (options_.turnSeconds + options_.graceSeconds);
+    // With no turn clock the server plays for everyone at the computers' pace,
+    // so that a hand reaches the players move by move rather than all at once.
+    turnDueMs_ = nowMs + (computer || clockMs == 0 ? options_.thinkMs : clockMs);
 }
 
 void TableEngine::ActForComputer(int seat) {
