@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDROVASH_WERROR=ON
 endif
 
-.PHONY: all deps configure build test test-asan demo fuzz format format-check clean
+.PHONY: all deps configure build test test-asan demo package fuzz format format-check clean
 
 all: build
 
@@ -39,6 +39,10 @@ test-asan: deps
 
 demo: build
 	@scripts/demo $(BUILD)
+
+# The Debian package of the installed layout, in $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # libFuzzer targets under ASan and UBSan, built with clang in their own tree.
 fuzz: deps

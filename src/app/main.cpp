@@ -1,5 +1,7 @@
 // The table client: the hall starts it with one launch line.
 
+#include "app/usage.h"
+#include "drovash/version.h"
 #include "shell/launch_line.h"
 #include "shell/operator_site_setting.h"
 #include "shell/program_folder.h"
@@ -10,9 +12,33 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
+namespace {
+
+// The program's icon from the desktop's theme, else the one built in.
+QIcon ProgramIcon() {
+    QIcon builtIn;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/%1x%1/org.drovash.Drovash.png").arg(size));
+    return QIcon::fromTheme(QStringLiteral("org.drovash.Drovash"), builtIn);
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    // A launch line is never a lone option, so these two ask for the usual
+    // answers, before any window system is reached.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(drovash::ClientUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("drovash " DROVASH_VERSION);
+        return 0;
+    }
     // The browser engine of the web panes refuses to start its sandbox as
     // root; only then does it run without one.
     if (geteuid() == 0)
@@ -20,6 +46,10 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drovash"));
     QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
+    QApplication::setApplicationVersion(QStringLiteral(DROVASH_VERSION));
+    // The window's class (the application name) and desktop file name let a
+    // dock group the table under the program's launcher and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.drovash.Drovash"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     drovash::TableOptions options;
@@ -33,7 +63,7 @@ int main(int argc, char *argv[]) {
             surface, drovash::WebPaneSettings{drovash::WritableFolder(), {}});
     };
     drovash::Table table(options);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/18.png"))); // the card back
+    QApplication::setWindowIcon(ProgramIcon());
     table.Start(drovash::JoinCommandLine(app.arguments().mid(1)));
     return app.exec();
 }

@@ -11,14 +11,18 @@ QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString WritableFolder() {
-    const QString program = ProgramFolder();
-    if (QFileInfo(program).isWritable())
+QString WritableFolderFor(const QString &program) {
+    if (QFileInfo(program).isWritable() &&
+        !QFileInfo::exists(InFolder(program, QString::fromLatin1(InstalledCopyMarker))))
         return program;
     const QString data =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/drovash";
     QDir().mkpath(data);
     return data;
+}
+
+QString WritableFolder() {
+    return WritableFolderFor(ProgramFolder());
 }
 
 QString InFolder(const QString &folder, const QString &name) {

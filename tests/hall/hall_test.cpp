@@ -99,18 +99,6 @@ TEST(HallOptionsParsing, SendAfterTakesSecondsAndOneOfTheFourOrders) {
     }
 }
 
-TEST(HallProgram, HelpPrintsTheUsageAndSucceedsWithoutADisplay) {
-    QProcess hall;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    hall.setProcessEnvironment(environment);
-    hall.start(HALL_PATH, {"--help"});
-    ASSERT_TRUE(hall.waitForFinished(5000));
-    EXPECT_EQ(hall.exitCode(), 0);
-    EXPECT_TRUE(hall.readAllStandardOutput().startsWith("usage: hall"));
-}
-
 TEST(HallSocket, HearsRecordsAndPostsToTheTable) {
     QTemporaryDir dir;
     HallListener listener;

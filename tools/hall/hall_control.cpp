@@ -140,6 +140,8 @@ void HallControl::StartClient() {
         client_->setProcessChannelMode(QProcess::ForwardedChannels);
         connect(client_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus) {
             emit Noted(QStringLiteral("client ended with %1").arg(code));
+            if (options_.quitWithClient)
+                QCoreApplication::quit();
         });
         connect(client_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError) {
             emit Noted(QStringLiteral("client: ") + client_->errorString());

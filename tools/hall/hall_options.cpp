@@ -46,6 +46,10 @@ std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QStrin
         options.help = true;
         return options;
     }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        options.version = true;
+        return options;
+    }
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &name = arguments[i];
         if (name == QLatin1String("--zero-turn-time")) {
@@ -54,6 +58,10 @@ std::optional<HallOptions> ParseHallOptions(const QStringList &arguments, QStrin
         }
         if (name == QLatin1String("--launch")) {
             options.launchAtStart = true;
+            continue;
+        }
+        if (name == QLatin1String("--quit-with-client")) {
+            options.quitWithClient = true;
             continue;
         }
         if (i + 1 >= arguments.size()) {

@@ -2,6 +2,7 @@
 // the table client with a launch line.
 
 #include "common/termination_signals.h"
+#include "drovash/version.h"
 #include "hall/hall_control.h"
 #include "hall/hall_listener.h"
 #include "hall/hall_options.h"
@@ -28,6 +29,11 @@ int main(int argc, char *argv[]) {
     }
     if (options->help) {
         std::fputs(drovash::hall::kHallUsage, stdout);
+        std::fputs(drovash::hall::kHallHelp, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("hall " DROVASH_VERSION);
         return 0;
     }
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // kelvra-server: one local table of three seats for the Drovash client.
 
 #include "common/termination_signals.h"
+#include "drovash/version.h"
 #include "server/server_options.h"
 #include "server/table_server.h"
 #include "server/video_relay.h"
@@ -22,7 +23,11 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     if (options->help) {
-        std::cout << drovash::server::kServerUsage;
+        std::cout << drovash::server::kServerUsage << drovash::server::kServerHelp;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "kelvra-server " DROVASH_VERSION "\n";
         return 0;
     }
     drovash::server::TableOptions table = options->table;

@@ -30,6 +30,10 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
         options.help = true;
         return options;
     }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        options.version = true;
+        return options;
+    }
     bool listening = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &name = arguments[i];

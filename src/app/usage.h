@@ -1,0 +1,27 @@
+#pragma once
+// What `drovash --help` prints.
+
+namespace drovash {
+
+inline constexpr const char *ClientUsage =
+    "usage: drovash LAUNCH-LINE\n"
+    "       drovash --help | --version\n"
+    "\n"
+    "The Kelvra table client. A game hall starts it with a launch line of thirteen\n"
+    "fields, each followed by '$':\n"
+    "  account, session token (32 hex digits), server host, server port (1..32767),\n"
+    "  room name, proxy type (0 direct, 5 SOCKS5), proxy host, proxy port, proxy\n"
+    "  user, proxy password, turn-time switch (1 zeroes the turn time), hall window\n"
+    "  title, window caption.\n"
+    "The whole command line, joined with single blanks, is the launch line.\n"
+    "\n"
+    "For a table on this computer run drovash-practice.\n"
+    "\n"
+    "Environment:\n"
+    "  DROVASH_AUTOPLAY=1      play the local seat automatically\n"
+    "  DROVASH_VIDEO_SOURCE    test-pattern films a test picture instead of a camera\n"
+    "  DROVASH_OPERATOR_SITE   the operator's web site shown in the web panes\n"
+    "  SDL_AUDIODRIVER=dummy   play without a sound device\n"
+    "  QT_QPA_PLATFORM=offscreen  run without a display\n";
+
+} // namespace drovash

@@ -1,0 +1,79 @@
+#include "drovash/version.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program of the build with no display at all, as a terminal without
+// a desktop would.
+Finished RunProgram(const QString &name, const QStringList &arguments,
+                    const QProcessEnvironment &extra = {}) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(extra);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM_FOLDER "/") + name, arguments);
+    Finished run;
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = program.readAllStandardOutput();
+    run.err = program.readAllStandardError();
+    return run;
+}
+
+TEST(ProgramCommandLines, HelpAndVersionAnswerWithoutADisplayAndAWrongOptionIsRefused) {
+    for (const char *name : {"drovash", "kelvra-server", "hall", "drovash-practice"}) {
+        SCOPED_TRACE(name);
+        const QString program = QString::fromLatin1(name);
+        for (const char *help : {"--help", "-h"}) {
+            const Finished run = RunProgram(program, {QString::fromLatin1(help)});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_TRUE(run.out.startsWith("usage: " + QByteArray(name) + " ")) << run.out.data();
+        }
+        const Finished version = RunProgram(program, {QStringLiteral("--version")});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out.toStdString(), std::string(name) + " " DROVASH_VERSION "\n");
+    }
+    // The client's command line is its launch line; the others refuse what
+    // they do not know, with the usage on the error output.
+    for (const char *name : {"kelvra-server", "hall", "drovash-practice"}) {
+        SCOPED_TRACE(name);
+        const Finished run =
+            RunProgram(QString::fromLatin1(name), {QStringLiteral("--no-such-option")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains("usage: " + QByteArray(name))) << run.err.data();
+    }
+}
+
+TEST(ProgramCommandLines, TheHallCanEndWithTheClientItStarted) {
+    QTemporaryDir runtime;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Finished run =
+        RunProgram(QStringLiteral("hall"),
+                   {QStringLiteral("--client"), QStringLiteral("/bin/true"),
+                    QStringLiteral("--launch"), QStringLiteral("--quit-with-client")},
+                   environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+}
+
+} // namespace
