@@ -18,6 +18,9 @@ TEST(PracticeLauncher, PlaysAHandHeadlessAndEndsWithEverythingItStarted) {
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     environment.insert(QStringLiteral("DROVASH_VIDEO_SOURCE"), QStringLiteral("test-pattern"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // The web panes are not what this plays for; the browser engine would
+    // also stop a sanitized build.
+    environment.insert(QStringLiteral("DROVASH_OPERATOR_SITE"), QString());
     launcher.setProcessEnvironment(environment);
     launcher.start(QStringLiteral(PROGRAM_FOLDER "/drovash-practice"),
                    {QStringLiteral("--hands"), QStringLiteral("1"), QStringLiteral("--autoplay"),
