@@ -9,6 +9,9 @@ namespace drovash {
 namespace {
 
 constexpr QRectF WildRankPlace{8, 594, 80, 24};
+// A hand needs a few dozen badged faces; frames naming every picture with
+// every rank must not grow the cache without end.
+constexpr qsizetype MostBadgedFaces = 128;
 
 } // namespace
 
@@ -23,8 +26,11 @@ const QPixmap &WildMarks::Face(int pictureId, const QPixmap &plain, CardCode cod
     // A face and the rank it stood for (0 when it stood for itself) name the picture.
     const int key = pictureId * 32 + (second.isEmpty() ? 0 : (standsFor & 31));
     auto found = faces_.find(key);
-    if (found == faces_.end())
+    if (found == faces_.end()) {
+        if (faces_.size() >= MostBadgedFaces)
+            faces_.clear();
         found = faces_.insert(key, WithWildBadge(plain, second));
+    }
     return *found;
 }
 
