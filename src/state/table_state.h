@@ -175,8 +175,8 @@ void NoteWildCard(TableState &state, CardCode found);
 // The rank of this hand's wild cards; 0 while none was seen.
 int HandWildRank(const TableState &state);
 
-// The player takes the turns back from automatic play: the turn time is full
-// again and the time-outs count from zero.
+// The player takes the turns back from automatic play, a practice table's
+// too: the turn time is full again and the time-outs count from zero.
 void EndAutoPlay(TableState &state);
 
 // Whether the local hand holds the card image `index`.
