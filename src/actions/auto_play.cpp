@@ -1,5 +1,6 @@
 #include "actions/auto_play.h"
 
+#include "aids/player_aids.h"
 #include "chat/chat.h"
 
 #include "display/dialogs.h"
@@ -52,6 +53,11 @@ void ShowAutoPlayedCard(TableContext &context, int handIndex) {
     state.ShownPlay[0][0] = static_cast<std::int16_t>(e);
     state.ShownPlay[0][PlayRowCount] = 1;
     PlayEffect(context, QStringLiteral("sys070.wav"));
+}
+
+void TakeBackFromAutoPlay(TableContext &context) {
+    EndAutoPlay(context.state);
+    context.aids.autoPlayBadge.Show(false);
 }
 
 void HideAway(TableContext &context) {

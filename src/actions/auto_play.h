@@ -9,6 +9,9 @@ struct TableContext;
 void MarkLocalPass(TableContext &context);
 // The hand's card at `handIndex` goes into the player's play row as a single.
 void ShowAutoPlayedCard(TableContext &context, int handIndex);
+// The player takes the turns back from automatic play at a click on its
+// badge: the same as bringing the window back after the boss key.
+void TakeBackFromAutoPlay(TableContext &context);
 // Automatic play took over: the table and the side windows go out of sight
 // and the hall stays minimised (not on a table that plays in view).
 void HideAway(TableContext &context);

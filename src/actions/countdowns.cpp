@@ -2,6 +2,7 @@
 
 #include "actions/auto_play.h"
 #include "actions/selection.h"
+#include "aids/player_aids.h"
 #include "display/dialogs.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
@@ -62,6 +63,7 @@ void PlayForTimedOutTurn(TableContext &context) {
         state.AutoPlay = true;
         state.TurnTime = 0;
         state.HiddenAway = true;
+        context.aids.autoPlayBadge.Show(true);
         HideAway(context);
     }
     if (state.LastPlayKind != 0) {

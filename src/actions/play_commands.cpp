@@ -138,6 +138,7 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
     std::vector<int> order;
     Frame frame = BuildPlayOf(selection, reading, n, state.Player[0].Seat, order);
     PlayerSeat &local = state.Player[0];
+    const auto ranks = RankListOf(reading, n);
     const QSize played = form.cardImage1[0]->size();
     for (int i = 0; i < n; ++i) {
         const auto pick = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
@@ -147,7 +148,8 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
         card->resize(played);
         card->move(CardLeft(context, local.HandX, n, i, 90, played.width()), local.HandY);
         card->show();
-        DrawCard(context, 0, e, CardPictureIndex(selection.codes[pick]));
+        DrawCardFace(context, 0, e, selection.codes[pick],
+                     i < static_cast<int>(ranks.size()) ? ranks[static_cast<std::size_t>(i)] : 0);
         card->raise();
         state.ShownPlay[0][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(e);
     }

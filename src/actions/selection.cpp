@@ -2,6 +2,7 @@
 
 #include "actions/auto_play.h"
 #include "actions/play_commands.h"
+#include "aids/player_aids.h"
 #include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -65,12 +66,15 @@ void BossKey(TableContext &context) {
     state.AutoPlay = true;
     state.TurnTime = 0;
     state.HiddenAway = true;
+    context.aids.autoPlayBadge.Show(true);
     HideAway(context);
 }
 
 void TableKeyDown(TableContext &context, KeyState &keys, int key) {
     if (key == KeyF1)
         return BossKey(context);
+    if (key == KeyF2)
+        return context.aids.counter.Toggle();
     if (key == KeyEsc)
         return context.exits.ToggleLeaveDialog();
     if (key == KeyAlt) {

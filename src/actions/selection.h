@@ -18,6 +18,7 @@ void PlayByRightClick(TableContext &context);
 
 // Keys of the table surface.
 inline constexpr int KeyF1 = 112;
+inline constexpr int KeyF2 = 113;
 inline constexpr int KeyEsc = 27;
 inline constexpr int KeyAlt = 18;
 inline constexpr int KeyC = 67;
@@ -26,7 +27,8 @@ struct KeyState {
     int AltCPending[2] = {0, 0};
 };
 
-// F1 (the boss key), Esc (the leave dialog), Alt then C (the chat window).
+// F1 (the boss key), F2 (the card counter), Esc (the leave dialog), Alt then
+// C (the chat window).
 void TableKeyDown(TableContext &context, KeyState &keys, int key);
 // F1 alone, as the other picture areas take it.
 void BossKey(TableContext &context);

@@ -1,5 +1,6 @@
 #include "actions/window_chrome.h"
 
+#include "aids/player_aids.h"
 #include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -12,10 +13,6 @@
 #include <QWindow>
 
 namespace drovash {
-
-namespace {
-constexpr int FullTurnSeconds = 20;
-} // namespace
 
 void StartWindowMove(TableContext &context) {
     MainForm &form = context.form;
@@ -38,14 +35,10 @@ void WindowRestored(TableContext &context) {
     form.activateWindow();
     context.hall.MinimizeHall();
     context.video.RepaintPanes();
-    TableState &state = context.state;
-    if (!state.HiddenAway)
+    if (!context.state.HiddenAway)
         return;
-    state.AutoPlay = false;
-    state.TurnTime = FullTurnSeconds;
-    state.TimeoutCount = 0;
-    state.HiddenAway = false;
-    state.PlayOpen = false;
+    EndAutoPlay(context.state);
+    context.aids.autoPlayBadge.Show(false);
 }
 
 } // namespace drovash

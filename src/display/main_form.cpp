@@ -172,6 +172,9 @@ void MainForm::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_F1:
         code = 112;
         break;
+    case Qt::Key_F2:
+        code = 113;
+        break;
     case Qt::Key_Escape:
         code = 27;
         break;

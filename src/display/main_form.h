@@ -85,7 +85,7 @@ public:
     void SetFrame(const QPixmap &skin, std::vector<FramePiece> pieces);
     const std::vector<FramePiece> &FramePieces() const { return framePieces_; }
 
-    // Keys pressed on the table, as key codes (F1 112, Esc 27, Alt 18, C 67, ...).
+    // Keys pressed on the table, as key codes (F1 112, F2 113, Esc 27, Alt 18, C 67, ...).
     std::function<void(int)> KeyDown;
     // The desktop asks the window to close (its close button, Alt+F4): the
     // table decides; the window stays.

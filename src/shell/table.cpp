@@ -2,6 +2,7 @@
 
 #include "actions/countdowns.h"
 #include "actions/window_chrome.h"
+#include "aids/player_aids.h"
 #include "chat/chat_button_blink.h"
 #include "chat/chat_lines.h"
 #include "chat/table_chat.h"
@@ -163,10 +164,15 @@ void Table::BuildParts() {
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
     frmExit_ = std::make_unique<ExitDialog>(*pictures_);
-    context_.emplace(TableContext{state, *connection_, *mainForm_, *pictures_, ids_, *clock_,
-                                  *turnClock_, *pump_, *trmMovePai_, *timerKeepAlive_, *pause_,
-                                  *hall_, *exits_, *dialogs_, *sound_, *chat_, *video_, *webPanes_,
-                                  options_.operatorSite});
+    aids_ = std::make_unique<PlayerAids>(
+        *mainForm_, state.SeenCards,
+        options_.aids.value_or(ReadAidSwitches(
+            options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder)));
+    context_.emplace(
+        TableContext{state,   *connection_, *mainForm_, *pictures_,   ids_,
+                     *clock_, *turnClock_,  *pump_,     *trmMovePai_, *timerKeepAlive_,
+                     *pause_, *hall_,       *exits_,    *dialogs_,    *sound_,
+                     *chat_,  *video_,      *webPanes_, *aids_,       options_.operatorSite});
     exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);

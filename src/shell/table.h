@@ -4,6 +4,7 @@
 // and wired here, so a process (or a test) can hold several.
 
 #include "actions/selection.h"
+#include "aids/aid_switches.h"
 #include "display/picture_ids.h"
 #include "net/connection.h"
 #include "net/frame_log_file.h"
@@ -42,6 +43,7 @@ class HoverFaces;
 class MainForm;
 class OtherExitDialog;
 class PictureCache;
+struct PlayerAids;
 class SidePanels;
 class MixerSound;
 class Sound;
@@ -81,6 +83,8 @@ struct TableOptions {
     // empty, and no browser engine is ever loaded.
     std::function<std::unique_ptr<WebPanes>(const WebPaneSurface &)> webPanes;
     OperatorSite operatorSite; // the operator's web site (see shell/operator_site_setting)
+    // The player aids that are on; empty: as aids.ini in the record's folder says.
+    std::optional<AidSwitches> aids;
     // A start-up warning box (title "警告"); empty: a modal message box.
     std::function<void(const QString &)> showWarning;
     // A notice box without a title; empty: a modal message box.
@@ -205,6 +209,7 @@ private:
     std::unique_ptr<P2PSocket> ownVideoSocket_;
     std::unique_ptr<TableVideo> video_;
     std::unique_ptr<WebPanes> webPanes_;
+    std::unique_ptr<PlayerAids> aids_;
     std::unique_ptr<TableDialogs> dialogs_;
     std::unique_ptr<TableExits> exits_;
     std::unique_ptr<ExitDialog> frmExit_;

@@ -1,10 +1,12 @@
 // The table's controls answering the player's mouse and keys.
 
+#include "actions/auto_play.h"
 #include "actions/bid_commands.h"
 #include "actions/play_commands.h"
 #include "actions/selection.h"
 #include "actions/table_buttons.h"
 #include "actions/window_chrome.h"
+#include "aids/player_aids.h"
 #include "chat/chat.h"
 #include "display/dialogs.h"
 #include "display/main_form.h"
@@ -57,6 +59,16 @@ void Table::ConnectControls() {
                     if (button == Qt::LeftButton)
                         Input([&] { context.chat.AddressPlayer(v); });
                 });
+    connect(aids_->counter.btnCounter, &PictureBox::clicked, this,
+            [this, &context](Qt::MouseButton button) {
+                if (button == Qt::LeftButton)
+                    Input([&] { context.aids.counter.Toggle(); });
+            });
+    connect(aids_->autoPlayBadge.imgAutoPlay, &PictureBox::clicked, this,
+            [this, &context](Qt::MouseButton button) {
+                if (button == Qt::LeftButton)
+                    Input([&] { TakeBackFromAutoPlay(context); });
+            });
     form.KeyDown = [this, &context](int key) { Input([&] { TableKeyDown(context, keys_, key); }); };
 }
 

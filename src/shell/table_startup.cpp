@@ -1,5 +1,6 @@
 // The start-up sequence of a table, run once when the hall starts the client.
 
+#include "aids/player_aids.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/screen_metrics.h"
@@ -153,6 +154,7 @@ void Table::RunStartup(const QString &launchLine) {
         state.AutoPlay = true;
         state.TurnTime = 0;
     }
+    aids_->autoPlayBadge.Show(state.AutoPlay);
     state.Player[0].Seat = 0;
     state.Reconnected = false;
     hallLink_->Hook();
@@ -170,6 +172,7 @@ void Table::LayOutFirst() {
 void Table::LayOutSecond() {
     LayoutSecondPass(*mainForm_, Units{state.UnitX, state.UnitY}, *pictures_, ids_);
     video_->LayOut();
+    aids_->Place(Units{state.UnitX, state.UnitY}, mainForm_->devicePixelRatioF());
     video_->StartCamera();
 }
 

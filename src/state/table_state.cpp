@@ -30,6 +30,16 @@ int HandWildRank(const TableState &state) {
     return WildRank(state.WildCard);
 }
 
+void EndAutoPlay(TableState &state) {
+    constexpr std::int16_t FullTurnSeconds = 20;
+    state.AutoPlay = false;
+    state.AutoPlayInView = false;
+    state.TurnTime = FullTurnSeconds;
+    state.TimeoutCount = 0;
+    state.HiddenAway = false;
+    state.PlayOpen = false;
+}
+
 bool HandHasImage(const TableState &state, int index) {
     const PlayerSeat &local = state.Player[0];
     const int count = std::clamp<int>(local.CardCount, 0, HandRoom);

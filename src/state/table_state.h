@@ -5,6 +5,7 @@
 // the protocol gives them.
 
 #include "protocol/frame.h"
+#include "rules/card_tally.h"
 #include "rules/hand.h"
 #include "rules/hints.h"
 
@@ -127,6 +128,7 @@ struct TableState {
     bool LastPlaysViewable = false;
     bool RankOrderOn = true;
     CardCode WildCard = kNoWildCard; // a wild card of this hand once one was seen
+    CardTally SeenCards;             // the own hand, the bottom cards and every play of this hand
     HintState Hint;                  // the hints of the local player's turn
 
     // Scale of the table surface.
@@ -172,6 +174,10 @@ int ViewOfSeat(int seatBit, int ownSeatBit);
 void NoteWildCard(TableState &state, CardCode found);
 // The rank of this hand's wild cards; 0 while none was seen.
 int HandWildRank(const TableState &state);
+
+// The player takes the turns back from automatic play, a practice table's
+// too: the turn time is full again and the time-outs count from zero.
+void EndAutoPlay(TableState &state);
 
 // Whether the local hand holds the card image `index`.
 bool HandHasImage(const TableState &state, int index);

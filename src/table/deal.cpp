@@ -11,6 +11,7 @@
 #include "state/clock.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
+#include "table/seen_cards.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 
@@ -46,8 +47,10 @@ void DealAnimation::Start(const Frame &frame, std::function<void()> done) {
         if (local.CardCount >= HandRoom)
             break;
         local.Cards[static_cast<std::size_t>(local.CardCount++)].Code = code;
+        NoteSeenCard(context_, code);
     }
     NoteWildCard(state, FindWildCard(ValidItems(local.Cards, local.CardCount)));
+    ShowSeenCards(context_);
     form.ImgFaPai->SetPicture(context_.pictures.Picture(DealerPileId));
     form.ImgFaPai->show();
     form.raise();
@@ -66,7 +69,7 @@ void DealAnimation::BeginCard() {
     slot.Ctrl = static_cast<std::int16_t>(cardIndex_);
     // A card no deck holds hands the table back to the hall; the deal itself
     // still runs to its end so the table stays consistent.
-    DrawCard(context_, 0, cardIndex_, CardPictureIndex(slot.Code));
+    DrawCardFace(context_, 0, cardIndex_, slot.Code);
     BeginFlight(Flight::Down, true);
 }
 

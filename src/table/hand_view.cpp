@@ -1,5 +1,6 @@
 #include "table/hand_view.h"
 
+#include "aids/player_aids.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
@@ -14,7 +15,10 @@
 
 namespace drovash {
 
-bool DrawCard(TableContext &context, int kind, int slot, int p) {
+namespace {
+
+bool DrawPicture(TableContext &context, int kind, int slot, int p,
+                 const std::function<const QPixmap &()> &picture) {
     if (!IsDrawableCardIndex(p)) {
         context.form.showMinimized();
         context.hall.RestoreHall();
@@ -22,10 +26,27 @@ bool DrawCard(TableContext &context, int kind, int slot, int p) {
     }
     if (kind < 0 || kind > 2 || slot < 0 || slot >= CardImages)
         return true;
-    const int id = PictureAt(context.ids.CardPicId, p);
-    context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)]->SetPicture(
-        context.pictures.Picture(id));
+    context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)]->SetPicture(picture());
     return true;
+}
+
+} // namespace
+
+bool DrawCard(TableContext &context, int kind, int slot, int p) {
+    return DrawPicture(context, kind, slot, p, [&]() -> const QPixmap & {
+        return context.pictures.Picture(PictureAt(context.ids.CardPicId, p));
+    });
+}
+
+const QPixmap &CardFacePicture(TableContext &context, CardCode code, int standsFor) {
+    const int id = PictureAt(context.ids.CardPicId, CardPictureIndex(code));
+    return context.aids.wildMarks.Face(id, context.pictures.Picture(id), code, standsFor);
+}
+
+bool DrawCardFace(TableContext &context, int kind, int slot, CardCode code, int standsFor) {
+    return DrawPicture(context, kind, slot, CardPictureIndex(code), [&]() -> const QPixmap & {
+        return CardFacePicture(context, code, standsFor);
+    });
 }
 
 void ForEachPlayedImage(TableContext &context, int view, const PlayRow &row,
@@ -106,7 +127,7 @@ void ShowSortedHand(TableContext &context, const HandOrder &order) {
         PictureBox *card = HandImage(context, cards[at].Ctrl);
         if (!card)
             continue;
-        if (moved && !DrawCard(context, 0, cards[at].Ctrl, CardPictureIndex(cards[at].Code)))
+        if (moved && !DrawCardFace(context, 0, cards[at].Ctrl, cards[at].Code))
             return;
         card->move(card->x(), cardTop[at]);
     }
@@ -132,8 +153,7 @@ void ShowRevealedCards(TableContext &context, int view, int start, int count) {
     auto &images = context.form.CardImagesOf(view);
     for (int k = 0; k < count && start + k < HandRoom; ++k) {
         const int ctrl = player.Cards[static_cast<std::size_t>(start + k)].Ctrl;
-        DrawCard(context, view, ctrl,
-                 CardPictureIndex(player.Cards[static_cast<std::size_t>(start + k)].Code));
+        DrawCardFace(context, view, ctrl, player.Cards[static_cast<std::size_t>(start + k)].Code);
         if (ctrl < 0 || ctrl >= HandRoom)
             continue;
         PictureBox *card = images[static_cast<std::size_t>(ctrl)];

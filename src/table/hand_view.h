@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QPixmap;
+
 namespace drovash {
 
 class PictureBox;
@@ -25,6 +27,11 @@ void AgePlayRows(TableContext &context, int view);
 // 1 and 2 the opponents' plays). An index no deck holds abandons the table:
 // the window is minimised and the hall restored. Returns whether it drew.
 bool DrawCard(TableContext &context, int kind, int slot, int p);
+// DrawCard for the card `code`, a wild card with its badge; `standsFor` is
+// the rank a played card counted as, 0 for a card not played.
+bool DrawCardFace(TableContext &context, int kind, int slot, CardCode code, int standsFor = 0);
+// The picture of card `code` as the table shows it, wild badge and all.
+const QPixmap &CardFacePicture(TableContext &context, CardCode code, int standsFor = 0);
 
 // Left of card k of a row of n cards of design width D centred on centreX.
 int CardLeft(const TableContext &context, int centreX, int n, int k, double designWidth,

@@ -9,6 +9,7 @@
 #include "rules/card.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
+#include "table/seen_cards.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 
@@ -30,6 +31,9 @@ void HandlePlay(TableContext &context, const Frame &frame) {
     AgePlayRows(context, view);
 
     const int n = std::min<int>(played.count, HandRoom);
+    for (int k = 0; k < n; ++k)
+        NoteSeenCard(context, played.cards[static_cast<std::size_t>(k)]);
+    ShowSeenCards(context);
     state.LastPlayKind = played.kind;
     state.LastPlayCount = static_cast<std::int16_t>(n);
     if (state.SoundOn)
@@ -53,7 +57,7 @@ void HandlePlay(TableContext &context, const Frame &frame) {
         state.LastPlayRanks[static_cast<std::size_t>(k)] =
             static_cast<std::int16_t>(PlayedRank(code));
         const int e = player.Cards[static_cast<std::size_t>(i)].Ctrl;
-        DrawCard(context, view, e, CardPictureIndex(code));
+        DrawCardFace(context, view, e, code, PlayedRank(code));
         if (e < 0 || e >= HandRoom)
             continue;
         PictureBox *card = images[static_cast<std::size_t>(e)];

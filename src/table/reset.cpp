@@ -9,6 +9,7 @@
 #include "net/rings.h"
 #include "sound/sound.h"
 #include "state/table_state.h"
+#include "table/seen_cards.h"
 #include "table/table_context.h"
 
 #include <cmath>
@@ -40,6 +41,7 @@ void ClearHands(TableState &state) {
 void ClearHandBookkeeping(TableState &state) {
     state.SeatInfoCount = 0;
     state.WildCard = kNoWildCard;
+    state.SeenCards.Clear();
     state.EmptiedView = -1;
     state.InHand = false;
 }
@@ -117,11 +119,13 @@ void ClearSeatsAndQueues(TableState &state, Rings &rings) {
 void ClearTable(TableContext &context) {
     ClearSeats(context.state);
     ResetTable(context);
+    ShowSeenCards(context);
 }
 
 void PrepareNewHand(TableContext &context) {
     ResetTable(context);
     ClearSeatsAndQueues(context.state, context.connection.rings);
+    ShowSeenCards(context);
 }
 
 } // namespace drovash

@@ -16,6 +16,7 @@ class Hall;
 class MainForm;
 class PictureCache;
 class Pump;
+struct PlayerAids;
 class TablePause;
 class Sound;
 class TableTimer;
@@ -45,6 +46,7 @@ struct TableContext {
     Chat &chat;
     Video &video;
     WebPanes &webPanes;
+    PlayerAids &aids; // wild cards marked, the card counter, the automatic-play badge
 
     OperatorSite site{}; // the operator's web site, a setting of the client
 };

@@ -13,6 +13,7 @@
 #include "state/table_state.h"
 #include "table/hand_view.h"
 #include "table/played_cards.h"
+#include "table/seen_cards.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 #include "table/turn_display.h"
@@ -81,9 +82,11 @@ void LandlordDecided(TableContext &context, const BiddingFields &bidding) {
 
     const auto &bottom = bidding.bottomCards;
     for (std::size_t c = 0; c < BottomCardCount; ++c)
-        form.imgDipai[c]->SetPicture(context.pictures.Picture(
-            PictureAt(context.ids.CardPicId, CardPictureIndex(bottom[c]))));
+        form.imgDipai[c]->SetPicture(CardFacePicture(context, bottom[c]));
     NoteWildCard(state, FindWildCard(bottom));
+    for (const CardCode code : bottom)
+        NoteSeenCard(context, code);
+    ShowSeenCards(context);
     state.Player[v].IsLandlord = true;
     PlaceLandlordMark(context, view);
     if (view != 0) {
@@ -99,7 +102,7 @@ void LandlordDecided(TableContext &context, const BiddingFields &bidding) {
             CardSlot &slot = local.Cards[static_cast<std::size_t>(first + c)];
             slot.Code = bottom[static_cast<std::size_t>(c)];
             slot.Ctrl = static_cast<std::int16_t>(first + c);
-            DrawCard(context, 0, first + c, CardPictureIndex(slot.Code));
+            DrawCardFace(context, 0, first + c, slot.Code);
             form.cardImage0[static_cast<std::size_t>(first + c)]->move(
                 form.cardImage0[static_cast<std::size_t>(first + c)]->x(), state.HandTop);
         }

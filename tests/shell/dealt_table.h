@@ -17,7 +17,7 @@ namespace drovash::testing {
 // Our turn to lead on a dealt table, the first card raised by a click, the
 // score board and history board open.
 struct DealtTable : TableFixture {
-    explicit DealtTable(QSize screen = QSize(1280, 1024))
+    explicit DealtTable(QSize screen = QSize(1280, 1024), const Frame &deal = DealFrame())
         : TableFixture(QStringLiteral("Quenmere"), false, screen) {
         table->Start(LaunchLineFor(server.Port()));
         TickUntil([&] { return server.Frames().size() == 1; });
@@ -26,7 +26,7 @@ struct DealtTable : TableFixture {
         table->state.Player[0].Seat = 2;
         table->state.Player[1].Seat = 4;
         table->state.Profile[1].NickName = QStringLiteral("left");
-        server.Send(testing::DealFrame());
+        server.Send(deal);
         TickUntil([&] { return table->state.InHand && table->state.DealDone; });
         Frame lead{};
         lead[3] = 6;

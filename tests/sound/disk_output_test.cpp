@@ -49,9 +49,10 @@ struct SoundingTable {
     DiskOutput output;
     HandlerFixture f;
     MixerSound mixer{{Common + "/music", Common + "/pk", Common + "/zop"}, f.state.VoiceOn};
-    TableContext context{f.state,     f.connection, f.form,       f.pictures,  f.ids,   f.clock,
-                         f.turnClock, f.pump,       f.trmMovePai, f.keepAlive, f.pause, f.roles,
-                         f.roles,     f.roles,      mixer,        f.roles,     f.roles, f.roles};
+    TableContext context{f.state, f.connection, f.form,  f.pictures,   f.ids,
+                         f.clock, f.turnClock,  f.pump,  f.trmMovePai, f.keepAlive,
+                         f.pause, f.roles,      f.roles, f.roles,      mixer,
+                         f.roles, f.roles,      f.roles, f.aids};
     DealAnimation deal{context};
 
     SoundingTable() {

@@ -43,6 +43,16 @@ inline Frame DealFrame() {
     return frame;
 }
 
+// DealFrame with the 7s (suits 1 and 2) marked wild, as the server marks the
+// hand's wild rank.
+inline Frame WildSevensDealFrame() {
+    Frame frame = DealFrame();
+    for (std::size_t k = 0; k < 16; ++k)
+        if (frame[16 + 4 * k + 1] == 7)
+            frame[16 + 4 * k + 2] = 1;
+    return frame;
+}
+
 // The server's login reply admitting the player, with its turn time.
 inline Frame AdmittedFrame(std::uint8_t turnSeconds = 25) {
     Frame frame{};

@@ -227,9 +227,9 @@ struct SoundRecorder : RecordingRoles {
 
 struct SettlementFixture : HandlerFixture {
     SoundRecorder sounds;
-    TableContext settling{state,     connection, form,       pictures,  ids,   clock,
-                          turnClock, pump,       trmMovePai, keepAlive, pause, roles,
-                          roles,     roles,      sounds,     roles,     roles, roles};
+    TableContext settling{state,  connection, form,      pictures, ids,   clock, turnClock,
+                          pump,   trmMovePai, keepAlive, pause,    roles, roles, roles,
+                          sounds, roles,      roles,     roles,    aids};
     QTemporaryDir folder;
     SidePanels panels{form, state, pictures, folder.filePath(QStringLiteral("info.qx"))};
 

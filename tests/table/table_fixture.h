@@ -1,6 +1,7 @@
 #pragma once
 // Handlers over a real table window, state and pump, with roles that record.
 
+#include "aids/player_aids.h"
 #include "display/main_form.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
@@ -38,9 +39,10 @@ struct HandlerFixture {
     TableTimer trmMovePai{20, /*manual=*/true};
     TableTimer keepAlive{5000, /*manual=*/true};
     TablePause pause{pump, /*manualTimer=*/true};
-    TableContext context{state,     connection, form,       pictures,  ids,   clock,
-                         turnClock, pump,       trmMovePai, keepAlive, pause, roles,
-                         roles,     roles,      roles,      roles,     roles, roles};
+    PlayerAids aids{form, state.SeenCards, AidSwitches{}};
+    TableContext context{state, connection, form,      pictures, ids,   clock, turnClock,
+                         pump,  trmMovePai, keepAlive, pause,    roles, roles, roles,
+                         roles, roles,      roles,     roles,    aids};
     Dispatcher dispatcher{context, log};
 
     // The table laid out at full size, as start-up leaves it.

@@ -1,0 +1,31 @@
+#pragma once
+// The aids' small pictures, painted once in the colours of the table's own
+// buttons (tools/art/palette.py) at the screen's pixel ratio.
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace drovash {
+
+struct PillColours {
+    QColor top;
+    QColor bottom;
+    QColor caption;
+    QColor rim;
+};
+
+// The gold face of the table buttons, the red of an alert, the blue that
+// stands apart from both suit colours on a white card.
+inline const PillColours GoldFace{QColor(0xf6c34a), QColor(0xd9861a), QColor(0x4a2608),
+                                  QColor(0x9a5a0c)};
+inline const PillColours RedFace{QColor(0xff6f5e), QColor(0xc51f1f), QColor(0xffffff),
+                                 QColor(0x7e1010)};
+inline const PillColours BlueFace{QColor(0x5fb0f0), QColor(0x2368b8), QColor(0xffffff),
+                                  QColor(0x17407a)};
+
+// A rounded plaque of `size` logical pixels with a one-line caption.
+QPixmap PaintPill(QSize size, qreal ratio, const PillColours &colours, const QString &caption);
+
+} // namespace drovash

@@ -1,0 +1,43 @@
+#pragma once
+// The card counter: a small gold button "记牌" and a panel over the felt
+// listing, per rank from the 3 down to the 4, how many cards the local
+// player has not seen yet in this hand. F2 or the button opens and closes it.
+
+#include "display/table_layout.h"
+
+#include <array>
+
+class QFrame;
+class QLabel;
+
+namespace drovash {
+
+class CardTally;
+class MainForm;
+class PictureBox;
+
+inline constexpr int CounterRanks = 13;
+
+class CardCounter {
+public:
+    CardCounter(MainForm &form, const CardTally &tally, bool on);
+
+    bool On() const { return on_; }
+    void Toggle();
+    bool IsOpen() const;
+    // The panel shows the tally again; nothing to do while it is closed.
+    void Refresh();
+    void Place(Units units, qreal ratio);
+
+    PictureBox *btnCounter = nullptr;
+    QFrame *panel = nullptr;
+    // Column k lists the rank 16 - k: the 3 first, the 4 last.
+    std::array<QLabel *, CounterRanks> faces{};
+    std::array<QLabel *, CounterRanks> unseen{};
+
+private:
+    const CardTally &tally_;
+    bool on_;
+};
+
+} // namespace drovash
