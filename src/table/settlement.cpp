@@ -23,6 +23,10 @@
 
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace drovash {
 namespace {
 
@@ -79,6 +83,12 @@ void RecordHand(const SidePanels &panels, Score &score, int handNo) {
     classIniFile file;
     file.INIFileName = panels.RecordPath();
     SaveHandRecord(file, handNo, score.Lists());
+    // Saving parses the whole record, every hand of the session, and frees it
+    // again at once: megabytes by a few hundred hands. Hand them back to the
+    // system, so that a long session's footprint stays at what it keeps.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
