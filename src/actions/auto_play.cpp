@@ -55,6 +55,15 @@ void ShowAutoPlayedCard(TableContext &context, int handIndex) {
     PlayEffect(context, QStringLiteral("sys070.wav"));
 }
 
+void TakeOverAutoPlay(TableContext &context) {
+    TableState &state = context.state;
+    state.AutoPlay = true;
+    state.TurnTime = 0;
+    state.HiddenAway = true;
+    context.aids.autoPlayBadge.Show(true);
+    HideAway(context);
+}
+
 void TakeBackFromAutoPlay(TableContext &context) {
     EndAutoPlay(context.state);
     context.aids.autoPlayBadge.Show(false);

@@ -2,7 +2,6 @@
 
 #include "actions/auto_play.h"
 #include "actions/selection.h"
-#include "aids/player_aids.h"
 #include "display/dialogs.h"
 #include "display/hover_faces.h"
 #include "display/main_form.h"
@@ -59,13 +58,8 @@ void PlayLastCard(TableContext &context) {
 
 void PlayForTimedOutTurn(TableContext &context) {
     TableState &state = context.state;
-    if (++state.TimeoutCount == TimeOutsBeforeAutoPlay) {
-        state.AutoPlay = true;
-        state.TurnTime = 0;
-        state.HiddenAway = true;
-        context.aids.autoPlayBadge.Show(true);
-        HideAway(context);
-    }
+    if (++state.TimeoutCount == TimeOutsBeforeAutoPlay)
+        TakeOverAutoPlay(context);
     if (state.LastPlayKind != 0) {
         LowerRow(context);
         MarkLocalPass(context);

@@ -62,12 +62,7 @@ void PlayByRightClick(TableContext &context) {
 }
 
 void BossKey(TableContext &context) {
-    TableState &state = context.state;
-    state.AutoPlay = true;
-    state.TurnTime = 0;
-    state.HiddenAway = true;
-    context.aids.autoPlayBadge.Show(true);
-    HideAway(context);
+    TakeOverAutoPlay(context);
 }
 
 void TableKeyDown(TableContext &context, KeyState &keys, int key) {

@@ -1,6 +1,6 @@
 #include "actions/window_chrome.h"
 
-#include "aids/player_aids.h"
+#include "actions/auto_play.h"
 #include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -37,8 +37,7 @@ void WindowRestored(TableContext &context) {
     context.video.RepaintPanes();
     if (!context.state.HiddenAway)
         return;
-    EndAutoPlay(context.state);
-    context.aids.autoPlayBadge.Show(false);
+    TakeBackFromAutoPlay(context);
 }
 
 } // namespace drovash

@@ -7,6 +7,16 @@
 
 namespace drovash {
 
+void DrawPillBody(QPainter &painter, const QRectF &body, const PillColours &colours, qreal radius,
+                  qreal rim) {
+    QLinearGradient fill(body.topLeft(), body.bottomLeft());
+    fill.setColorAt(0, colours.top);
+    fill.setColorAt(1, colours.bottom);
+    painter.setPen(QPen(colours.rim, rim));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(body, radius, radius);
+}
+
 QPixmap PaintPill(QSize size, qreal ratio, const PillColours &colours, const QString &caption) {
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -14,13 +24,7 @@ QPixmap PaintPill(QSize size, qreal ratio, const PillColours &colours, const QSt
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(QPointF(), QSizeF(size)).adjusted(1, 1, -1, -1);
-    QLinearGradient fill(body.topLeft(), body.bottomLeft());
-    fill.setColorAt(0, colours.top);
-    fill.setColorAt(1, colours.bottom);
-    const qreal radius = body.height() / 2.5;
-    painter.setPen(QPen(colours.rim, 1.5));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(body, radius, radius);
+    DrawPillBody(painter, body, colours, body.height() / 2.5, 1.5);
     QFont font = painter.font();
     font.setPixelSize(std::max(8, static_cast<int>(body.height() * 0.62)));
     font.setBold(true);

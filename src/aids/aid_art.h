@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 namespace drovash {
 
 struct PillColours {
@@ -25,6 +28,9 @@ inline const PillColours RedFace{QColor(0xff6f5e), QColor(0xc51f1f), QColor(0xff
 inline const PillColours BlueFace{QColor(0x5fb0f0), QColor(0x2368b8), QColor(0xffffff),
                                   QColor(0x17407a)};
 
+// The rounded, top-to-bottom shaded body of a plaque or badge, rimmed.
+void DrawPillBody(QPainter &painter, const QRectF &body, const PillColours &colours, qreal radius,
+                  qreal rim);
 // A rounded plaque of `size` logical pixels with a one-line caption.
 QPixmap PaintPill(QSize size, qreal ratio, const PillColours &colours, const QString &caption);
 

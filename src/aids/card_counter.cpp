@@ -75,9 +75,12 @@ void CardCounter::Refresh() {
         QLabel *label = unseen[static_cast<std::size_t>(k)];
         const int count = tally_.Unseen(RankOfColumn(k));
         label->setText(QString::number(count));
-        // Ranks all seen fade; the rest stand out in white.
-        label->setStyleSheet(count == 0 ? QStringLiteral("color: #8e8e8e;")
-                                        : QStringLiteral("color: #ffffff; font-weight: bold;"));
+        // Ranks all seen fade; the rest stand out in white. A new style sheet
+        // costs a restyle, so a label gets one only when it changes.
+        const QString style = count == 0 ? QStringLiteral("color: #8e8e8e;")
+                                         : QStringLiteral("color: #ffffff; font-weight: bold;");
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
     }
 }
 

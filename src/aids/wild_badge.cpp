@@ -44,12 +44,7 @@ QPixmap WithWildBadge(const QPixmap &face, const QString &standsFor) {
                        standsFor.isEmpty() ? line : 2 * line);
     QPainter painter(&badged);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(badge.topLeft(), badge.bottomLeft());
-    fill.setColorAt(0, BlueFace.top);
-    fill.setColorAt(1, BlueFace.bottom);
-    painter.setPen(QPen(BlueFace.rim, std::max(1.0, width / 14)));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(badge, width / 3, width / 3);
+    DrawPillBody(painter, badge, BlueFace, width / 3, std::max(1.0, width / 14));
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(6, static_cast<int>(line * 0.72)));

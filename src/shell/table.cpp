@@ -87,6 +87,9 @@ Table::~Table() = default;
 // Every part of the table, each once; the handlers reach them through the
 // context.
 void Table::BuildParts() {
+    // The hand record and aids.ini live together in the folder the client writes to.
+    const QString recordFolder =
+        options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder;
     clock_ = GivenOrOwn<SteadyClock>(options_.clock, ownClock_);
     socket_ = GivenOrOwn<TcpGameSocket>(options_.socket, ownSocket_);
     if (options_.hallDir.isEmpty())
@@ -105,9 +108,8 @@ void Table::BuildParts() {
     frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_);
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
-    panels_ = std::make_unique<SidePanels>(
-        *mainForm_, state, *pictures_,
-        HandRecordFile(options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder));
+    panels_ =
+        std::make_unique<SidePanels>(*mainForm_, state, *pictures_, HandRecordFile(recordFolder));
     if (options_.sound) {
         sound_ = options_.sound;
     } else {
@@ -164,10 +166,8 @@ void Table::BuildParts() {
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
     frmExit_ = std::make_unique<ExitDialog>(*pictures_);
-    aids_ = std::make_unique<PlayerAids>(
-        *mainForm_, state.SeenCards,
-        options_.aids.value_or(ReadAidSwitches(
-            options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder)));
+    aids_ = std::make_unique<PlayerAids>(*mainForm_, state.SeenCards,
+                                         options_.aids.value_or(ReadAidSwitches(recordFolder)));
     context_.emplace(
         TableContext{state,   *connection_, *mainForm_, *pictures_,   ids_,
                      *clock_, *turnClock_,  *pump_,     *trmMovePai_, *timerKeepAlive_,

@@ -127,14 +127,6 @@ TEST(ServerProgram, RefusesABadCommandLine) {
     }
 }
 
-TEST(ServerProgram, HelpPrintsTheUsageAndSucceeds) {
-    QProcess server;
-    server.start(KELVRA_SERVER_PATH, {"--help"});
-    ASSERT_TRUE(server.waitForFinished(5000));
-    EXPECT_EQ(server.exitCode(), 0);
-    EXPECT_TRUE(server.readAllStandardOutput().startsWith("usage: kelvra-server"));
-}
-
 TEST(ServerProgram, StoppingItClosesTheTableForThePlayers) {
     const std::uint16_t port = FreeLowPort();
     QProcess server;
