@@ -62,6 +62,11 @@ void Hero::AddHand(const QString &numberLine, const std::array<QString, 3> &grad
         Grade[v]->addItem(grades[v]);
 }
 
+void Hero::ClearHands() {
+    for (QListWidget *list : Lists())
+        list->clear();
+}
+
 void Hero::ScrollToNewest() {
     Num->scrollToBottom();
     Follow(Num);

@@ -31,6 +31,8 @@ public:
 
     // One finished hand: its number line and a line per view.
     void AddHand(const QString &numberLine, const std::array<QString, 3> &grades);
+    // Empties the four lists.
+    void ClearHands();
     // All four lists scrolled so the newest hand is in sight.
     void ScrollToNewest();
 

@@ -65,8 +65,7 @@ void Score::SetName(int view, const QString &nickName, bool won) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, won ? QColor(0, 255, 0) : QColor(255, 0, 0));
     label->setPalette(palette);
-    label->setText(nickName);
-    label->adjustSize();
+    SetPanelText(*label, nickName);
 }
 
 void Score::ClearResultLists() {

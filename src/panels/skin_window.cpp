@@ -68,6 +68,11 @@ QLabel *PanelLabel(const QString &name, QWidget *parent, QPoint at, double point
     return label;
 }
 
+void SetPanelText(QLabel &label, const QString &text) {
+    label.setText(text);
+    label.adjustSize();
+}
+
 QListWidget *PanelList(const QString &name, QWidget *parent, QRect place, double points) {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);

@@ -41,6 +41,9 @@ private:
 QFont PanelFont(double points);
 // A plain-text label: its text may come from the network.
 QLabel *PanelLabel(const QString &name, QWidget *parent, QPoint at, double points);
+// Gives a panel label new text and the size to show all of it: a label's
+// size is fixed at its window's first showing otherwise.
+void SetPanelText(QLabel &label, const QString &text);
 // A list with a transparent ground over the skin's inset, scrolled row by row.
 QListWidget *PanelList(const QString &name, QWidget *parent, QRect place, double points);
 

@@ -310,7 +310,7 @@ void Table::ShowPlayersOnBoards() {
                 tou->SetPicture(picture);
         for (QLabel *id : {panels_->score().ID[v], panels_->hero().ID[v]})
             if (id)
-                id->setText(name);
+                SetPanelText(*id, name);
     }
 }
 

@@ -138,7 +138,7 @@ void TableExits::CloseTable() {
                 tou->clear();
         for (QLabel *id : {panels_->score().ID[v], panels_->hero().ID[v]})
             if (id)
-                id->clear();
+                SetPanelText(*id, QString());
         form.OK[v]->hide();
         form.Speak[v]->hide();
     }

@@ -129,6 +129,11 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
         level->raise();
     }
 
+    // A row replays the record section of its place in the list. The first
+    // hand of a new table writes section 1 again, so the rows of the table
+    // before no longer match their sections and go.
+    if (state.HandNo == 0)
+        hero.ClearHands();
     // Hand numbers stop at the largest a record section can carry.
     if (state.HandNo < std::numeric_limits<std::int16_t>::max())
         ++state.HandNo;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,25 @@ TEST(ShowSettlement, RecordsTheHandSoTheHistoryBoardCanReplayIt) {
     for (QStringList &list : expected)
         list.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral(" "));
     EXPECT_EQ(f.panels.score().Lists(), expected) << "empty lines come back as one blank";
+}
+
+TEST(ShowSettlement, TheHistoryOfATableThatEndedMakesWayForTheNextTables) {
+    SettlementFixture f;
+    f.Settle(SettlementFrame(500, 1, LandlordWins));
+    f.Settle(SettlementFrame(600, 1, LandlordWins));
+    f.state.HandNo = 0; // the table ended; the next one counts from 1 again
+    f.Settle(SettlementFrame(800, 0, {{{1, -40, -40}, {2, 20, 19}, {4, 20, 19}}}));
+    Hero &hero = f.panels.hero();
+    ASSERT_EQ(hero.Num->count(), 1);
+    EXPECT_EQ(hero.Num->item(0)->text(), QStringLiteral("           1"));
+
+    f.panels.score().ClearResultLists();
+    hero.show();
+    const QPoint at = hero.Num->visualItemRect(hero.Num->item(0)).center();
+    QTest::mouseClick(hero.Num->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(hero.Num->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(f.panels.score().Lists()[0].value(0), QStringLiteral("房间底金：800金币"))
+        << "the only row replays the hand it shows";
 }
 
 } // namespace

@@ -179,9 +179,14 @@ TEST_F(EnginePanes, ARightClickShowsNoMenu) {
     AdPane &pane = Load(1, server.Url("/menu"));
     ASSERT_TRUE(pane.view()->isVisible());
     QWidget *input = PointAt(pane);
-    QSignalSpy titled(pane.view(), &QWebEngineView::titleChanged);
-    QTest::mouseClick(input, Qt::RightButton, {}, input->rect().center());
-    ASSERT_TRUE(titled.wait(LoadMs)) << "the right click reached the page";
+    // On a loaded machine the page can still miss a click; click again until
+    // the page has heard one.
+    const auto asked = [&] { return pane.view()->title() == u"asked"_qs; };
+    for (int click = 0; click < LoadMs / 2000 && !asked(); ++click) {
+        QTest::mouseClick(input, Qt::RightButton, {}, input->rect().center());
+        testing::WaitUntil(asked, 2000);
+    }
+    ASSERT_TRUE(asked()) << "the right click reached the page";
     // One more round trip to the page, so a menu it asked for has arrived.
     bool answered = false;
     pane.view()->page()->runJavaScript(u"1"_qs, [&](const QVariant &) { answered = true; });
