@@ -48,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckWrapping(text, width);
     CheckWrapping(text, drovash::HistoryWidth);
 
+    // Shown, the line keeps its length and breaks no list item.
+    const QString shown = drovash::OneLine(text);
+    Require(shown.size() == text.size());
+    for (const QChar c : shown)
+        Require(c.category() != QChar::Other_Control && c != QChar::LineSeparator &&
+                c != QChar::ParagraphSeparator);
+
     const QStringList words = drovash::ChatFilterWords({text.left(2), QString(), text.mid(5, 1)});
     Require(words.size() == drovash::FilterEntries);
     const QString filtered = drovash::FilterChat(text, words);

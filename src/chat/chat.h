@@ -25,8 +25,11 @@ public:
     virtual void HideWindows() = 0;
     // Only the history window leaves the screen (a new hand).
     virtual void HideTalkWindow() = 0;
-    // The table closed: the history empties and the speech bubbles go.
+    // The table closed: the history and the input box empty, the speech bubbles go.
     virtual void TableClosed() = 0;
+    // The player at view 1 or 2 left: a line being addressed to that player
+    // goes to nobody in particular.
+    virtual void PlaceEmptied(int view) = 0;
 };
 
 } // namespace drovash

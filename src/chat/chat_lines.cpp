@@ -18,12 +18,27 @@ QString DecodeChatText(const Frame &frame) {
     return ReadMixedText(frame, ChatTextField, LastLeadByte::PairWithNext);
 }
 
+QString OneLine(const QString &text) {
+    QString line = text;
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return line;
+}
+
 QString HeadedLine(const ChatHeading &heading, const QString &text) {
     QString line = text;
     bool ownLine = heading.speakerView == 0;
     if (heading.addresseeView >= 0) {
         line = heading.speakerNick + QStringLiteral("对") + heading.addresseeNick + Says() + text;
         ownLine = ownLine || heading.addresseeView == 0;
+    } else if (const QString own = heading.speakerNick + Says();
+               !heading.speakerNick.isEmpty() && !text.startsWith(own)) {
+        // The heading of a line to everybody is the sender's to write, and
+        // so anyone's to fake. A place whose nick has not come yet has none
+        // to put in front.
+        line = own + text;
     }
     // An empty nick would match between every two characters.
     if (ownLine && !heading.ownNick.isEmpty())

@@ -16,6 +16,10 @@ namespace drovash {
 // lead byte at 215 pairs with the byte after the field, as senders write it.
 QString DecodeChatText(const Frame &frame);
 
+// The line as one line: every control character (a peer's CR, LF or TAB)
+// shows as a blank, so a line never breaks the history's or ticker's items.
+QString OneLine(const QString &text);
+
 // Who spoke to whom, by view position; addressee -1 when the line goes to everybody.
 struct ChatHeading {
     QString speakerNick;
@@ -26,8 +30,10 @@ struct ChatHeading {
 };
 
 // The line as the history shows it: a line to one player gets "A对B说道： "
-// in front; the local nick becomes "你" in the lines the local player took
-// part in, so players read who they spoke with.
+// in front; a line to everybody shows under the speaker's own nick, which is
+// put in front when the sender wrote none or another's; the local nick
+// becomes "你" in the lines the local player took part in, so players read
+// who they spoke with.
 QString HeadedLine(const ChatHeading &heading, const QString &text);
 
 // The words removed from every player's line, in the order they are removed.

@@ -14,6 +14,7 @@ namespace {
 
 constexpr QSize WindowSize{320, 180};
 constexpr double ListPoints = 9;
+constexpr int HistoryLimit = 100;
 // A phrase file can name any number; more entries than this are no list a
 // player could use, and they would cost the table its start.
 constexpr int MostPhrases = 1000;
@@ -43,8 +44,14 @@ TalkWindow::TalkWindow(PictureCache &pictures, QWidget *owner)
     Label1 = CloseStrip(this);
 }
 
-void TalkWindow::AddLine(const QString &line) {
-    Text1->addItem(line);
+void TalkWindow::TrimHistory() {
+    if (Text1->count() > HistoryLimit)
+        Text1->clear();
+}
+
+void TalkWindow::AddLine(const QStringList &parts) {
+    TrimHistory();
+    Text1->addItems(parts);
     Text1->scrollToBottom();
 }
 

@@ -4,6 +4,8 @@
 
 #include "panels/skin_window.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class QLabel;
@@ -23,8 +25,11 @@ public:
     // A key pressed in the history (Qt key code).
     std::function<void(int)> KeyDown;
 
-    // Adds a line and scrolls to it.
-    void AddLine(const QString &line);
+    // Adds a line, wrapped into its parts, and scrolls to it; a long history
+    // starts afresh first, so it stays short for players who never type.
+    void AddLine(const QStringList &parts);
+    // A history of more than 100 lines empties.
+    void TrimHistory();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "net/connection.h"
+#include "net/game_socket.h"
 #include "net/pump_tasks.h"
 #include "net/table_timer.h"
 #include "protocol/outbound_frames.h"
@@ -21,10 +22,10 @@ namespace drovash {
 namespace {
 
 constexpr int ChatPauseMs = 800;
-constexpr int HistoryLimit = 100;
 constexpr double TwipsPerPixel = 15;
 constexpr std::int16_t BlinkChanges = 8;
 const char *const TooFast = "（发送消息太快！）";
+const char *const NotLoggedIn = "（没有连接到服务器，消息没有发出！）";
 
 // A spoken line fades to 210 in steps of 8, holds 2000 and fades by 4.
 constexpr int BubblePeak = 210, BubbleFadeIn = 8, BubbleFadeOut = 4, BubbleShowTime = 2000;
@@ -52,7 +53,11 @@ TableChat::TableChat(TableState &state, Connection &connection, MainForm &form,
     };
     form_.Chat->installEventFilter(this);
     connect(form_.Chat, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+    // The caption is a control, unlike the table's other captions: a click
+    // on it must not fall through to the strip below.
+    form_.Lbchat->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     form_.Lbchat->installEventFilter(this);
+    form_.window()->installEventFilter(this);
     connect(form_.imgword1, &PictureBox::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             TogglePhrases(1);
@@ -90,7 +95,7 @@ SpeechBubble *TableChat::Bubble(int view) const {
 }
 
 void TableChat::HandleChat(const Frame &frame) {
-    QString line = DecodeChatText(frame);
+    QString line = OneLine(DecodeChatText(frame));
     const int speakerSeat = frame[FrameAt::Seat] & 15;
     int speaker = -1;
     if (speakerSeat != 0) {
@@ -105,17 +110,22 @@ void TableChat::HandleChat(const Frame &frame) {
             heading.addresseeNick =
                 state_.Profile[static_cast<std::size_t>(heading.addresseeView)].NickName;
         }
+        // A line to everybody that the filter empties shows nothing, even
+        // once the speaker's nick is put in front of it.
+        if (heading.addresseeView < 0 && FilterChat(line, filterWords_).isEmpty())
+            return;
         line = FilterChat(HeadedLine(heading, line), filterWords_);
     }
     if (line.isEmpty())
         return;
-    for (const QString &part : WrapLines(line, HistoryWidth))
-        Talk().AddLine(part);
+    Talk().AddLine(WrapLines(line, HistoryWidth));
     const QString ticker = line.left(TickerLength);
     form_.ShowSystemLine(ticker);
     if (speaker < 0)
         return;
-    if (frame[ChatFrameAt::Bubble] == 1) {
+    // Bubbles are windows of their own: none pops up over the desktop while
+    // the table is away.
+    if (frame[ChatFrameAt::Bubble] == 1 && !form_.window()->isMinimized()) {
         ShowBubble(speaker, BubblePhrase(ticker));
         form_.Chat->setFocus();
     }
@@ -146,6 +156,14 @@ QPoint TableChat::TableTwips(double left, double top) const {
 }
 
 bool TableChat::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == form_.window() && event->type() == QEvent::WindowStateChange &&
+        form_.window()->isMinimized()) {
+        // The bubbles are windows of their own; they leave with the table.
+        for (auto &bubble : bubbles_)
+            if (bubble)
+                bubble->hide();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == form_.Lbchat && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         ToggleTalkWindow();
@@ -153,8 +171,8 @@ bool TableChat::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched != form_.Chat || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    if (talk_ && talk_->Text1->count() > HistoryLimit)
-        talk_->Text1->clear();
+    if (talk_)
+        talk_->TrimHistory();
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         EnterKey();
@@ -169,15 +187,39 @@ bool TableChat::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TableChat::InputChanged() {
-    if (!prefixCut_)
+    if (prefixCut_) {
+        // Backspace inside the prefix takes the whole prefix and ends the addressing.
+        prefixCut_ = false;
+        const QString rest = InputWithoutPrefix(textBeforeKey_, ChatPrefix);
+        ForgetPrefix();
+        form_.Chat->setText(rest);
+        form_.Chat->end(false);
         return;
-    // Backspace inside the prefix takes the whole prefix and ends the addressing.
-    prefixCut_ = false;
-    const QString rest = InputWithoutPrefix(textBeforeKey_, ChatPrefix);
+    }
+    // A box emptied, selected over or cut into at its start no longer shows
+    // the prefix; the addressing ends with it, or a later Backspace would
+    // take a prefix that is not there and the text behind it.
+    if (!ChatPrefix.isEmpty() && !form_.Chat->text().startsWith(ChatPrefix))
+        ForgetPrefix();
+}
+
+void TableChat::ForgetPrefix() {
     ChatPrefix.clear();
     ChatTarget = 0;
-    form_.Chat->setText(rest);
-    form_.Chat->end(false);
+}
+
+bool TableChat::LoggedIn() const {
+    // The login flag outlives a closed table until the next login reply, and
+    // a frame queued without a connection would go out at the next table.
+    return state_.LoginOk && !state_.AwaitingLogin && state_.GameStream &&
+           connection_.Winsock1.State() == SocketState::Connected;
+}
+
+bool TableChat::RefusedOffline() {
+    if (LoggedIn())
+        return false;
+    form_.ShowSystemLine(QString::fromUtf8(NotLoggedIn));
+    return true;
 }
 
 void TableChat::EnterKey() {
@@ -185,16 +227,21 @@ void TableChat::EnterKey() {
         return;
     if (!ChatReady) {
         if (!form_.Chat->text().isEmpty()) {
-            Talk().AddLine(QString::fromUtf8(TooFast));
+            Talk().AddLine({QString::fromUtf8(TooFast)});
             prefixCut_ = false;
+            ForgetPrefix();
             form_.Chat->clear();
         }
         return;
     }
+    const QString input = form_.Chat->text();
+    const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName);
+    // The line stays in the box for when the table is back.
+    if (line && RefusedOffline())
+        return;
     ChatReady = false;
     timerChat_->Start();
-    const QString input = form_.Chat->text();
-    if (const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName)) {
+    if (line) {
         ChatText = line->text;
         Send(static_cast<std::uint8_t>(line->addressee));
     }
@@ -202,15 +249,15 @@ void TableChat::EnterKey() {
 
 void TableChat::SendInputLine() {
     const QString input = form_.Chat->text();
+    const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName);
+    if (line && RefusedOffline())
+        return;
     prefixCut_ = false;
+    ForgetPrefix();
     form_.Chat->clear();
-    if (const auto line = LineToSend(input, ChatPrefix, ChatTarget, state_.Profile[0].NickName)) {
+    if (line) {
         ChatText = line->text;
         Send(static_cast<std::uint8_t>(line->addressee));
-    } else {
-        // The box no longer shows the prefix, so the addressing ends with it.
-        ChatPrefix.clear();
-        ChatTarget = 0;
     }
 }
 
@@ -238,6 +285,8 @@ void TableChat::AddressPlayer(int view) {
 }
 
 void TableChat::SendPhrase(int list, const QString &phrase) {
+    if (RefusedOffline())
+        return huifu().hide();
     const OutgoingLine line = PhraseToSend(form_.Chat->text(), ChatPrefix, ChatTarget,
                                            state_.Profile[0].NickName, phrase);
     Frame frame = BuildChatFrame(state_.Player[0].Seat, static_cast<std::uint8_t>(line.addressee));
@@ -332,8 +381,21 @@ void TableChat::TableClosed() {
     HideWindows();
     for (auto &bubble : bubbles_)
         bubble.reset();
-    ChatPrefix.clear();
-    ChatTarget = 0;
+    // A line half typed to a player of this table is no line for the next.
+    prefixCut_ = false;
+    ForgetPrefix();
+    form_.Chat->clear();
+}
+
+void TableChat::PlaceEmptied(int view) {
+    if (view <= 0 || view >= Views || ChatPrefix.isEmpty() || ChatTarget == 0 ||
+        ChatTarget != state_.Player[static_cast<std::size_t>(view)].Seat)
+        return;
+    const QString rest = InputWithoutPrefix(form_.Chat->text(), ChatPrefix);
+    prefixCut_ = false;
+    ForgetPrefix();
+    form_.Chat->setText(rest);
+    form_.Chat->end(false);
 }
 
 } // namespace drovash

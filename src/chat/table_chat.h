@@ -47,6 +47,7 @@ public:
     void HideWindows() override;
     void HideTalkWindow() override;
     void TableClosed() override;
+    void PlaceEmptied(int view) override;
 
     // The phrase links imgword1 and imgword2 (list 1 or 2).
     void TogglePhrases(int list);
@@ -68,6 +69,11 @@ protected:
 private:
     void EnterKey();
     void InputChanged();
+    void ForgetPrefix();
+    // Chat goes only to a table the player is logged in at.
+    bool LoggedIn() const;
+    // Not logged in: a system line says the line was not sent.
+    bool RefusedOffline();
     void TalkKeyDown(int key);
     void ShowBubble(int view, const QString &phrase);
     void SendPhrase(int list, const QString &phrase);

@@ -1,5 +1,6 @@
 #include "table/players_leaving.h"
 
+#include "chat/chat.h"
 #include "display/dialogs.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
@@ -48,6 +49,7 @@ void ClearPlace(TableContext &context, int view) {
     if (view != 1 && view != 2)
         return;
     const auto v = static_cast<std::size_t>(view);
+    context.chat.PlaceEmptied(view);
     MainForm &form = context.form;
     form.OK[v]->hide();
     form.Tou[v]->clear();

@@ -41,7 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"MeToRight", 0, 2, "hello", "你对阿右说道： hello"},
         HeadingCase{"LeftToRightKeepsMyNick", 1, 2, "小明 hi", "阿左对阿右说道： 小明 hi"},
         HeadingCase{"MyNickInOthersLineStays", 2, -1, "阿右说道： 小明好", "阿右说道： 小明好"},
-        HeadingCase{"MyNickInMyOwnLineIsYou", 0, -1, "小明说道： 我是小明", "你说道： 我是你"}),
+        HeadingCase{"MyNickInMyOwnLineIsYou", 0, -1, "小明说道： 我是小明", "你说道： 我是你"},
+        HeadingCase{"AnothersHeadingGetsTheSpeakersInFront", 2, -1, "阿左说道： 我认输了",
+                    "阿右说道： 阿左说道： 我认输了"},
+        HeadingCase{"NoHeadingGetsTheSpeakers", 1, -1, "hello", "阿左说道： hello"},
+        HeadingCase{"AHeadingWithoutItsBlankIsNotTheSpeakers", 1, -1, "阿左说道：hi",
+                    "阿左说道： 阿左说道：hi"},
+        HeadingCase{"MyHeadingForgedByAnotherShowsUnderTheirs", 1, -1, "小明说道： 我认输了",
+                    "阿左说道： 小明说道： 我认输了"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ChatHeading, EmptyOwnNickReplacesNothing) {

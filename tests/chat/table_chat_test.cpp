@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace drovash {
 namespace {
 
@@ -195,6 +197,59 @@ TEST_F(ChatTable, BackspaceInsideThePrefixTakesItWhole) {
     QTest::keyClick(form.Chat, Qt::Key_Backspace);
     EXPECT_EQ(form.Chat->text(), prefix + QStringLiteral("hell"));
     EXPECT_EQ(chat.ChatTarget, 2);
+}
+
+// Each way the box can lose the prefix other than Backspace inside it: the
+// addressing ends with it, so a later Backspace takes one character and the
+// line goes to everybody.
+TEST_F(ChatTable, TheAddressingEndsWhenTheBoxNoLongerStartsWithThePrefix) {
+    struct Case {
+        const char *name;
+        std::function<void()> losePrefix;
+    };
+    const std::vector<Case> cases = {
+        {"Enter too soon after a line",
+         [&] {
+             Type(QStringLiteral("first"));
+             Enter();
+             chat.AddressPlayer(1);
+             Type(QStringLiteral("hello"));
+             Enter(); // too fast: the box empties
+             ASSERT_TRUE(form.Chat->text().isEmpty());
+             Type(QStringLiteral("hello"));
+         }},
+        {"everything selected and typed over",
+         [&] {
+             chat.AddressPlayer(1);
+             Type(QStringLiteral("secret"));
+             QTest::keyClick(form.Chat, Qt::Key_A, Qt::ControlModifier);
+             Type(QStringLiteral("hello"));
+         }},
+        {"the prefix deleted from its start",
+         [&] {
+             chat.AddressPlayer(1);
+             Type(QStringLiteral("hello"));
+             QTest::keyClick(form.Chat, Qt::Key_Home);
+             for (qsizetype i = 0; i < U("你对阿左说道： ").size(); ++i)
+                 QTest::keyClick(form.Chat, Qt::Key_Delete);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.losePrefix();
+        ASSERT_EQ(form.Chat->text(), QStringLiteral("hello"));
+        QTest::keyClick(form.Chat, Qt::Key_End);
+        QTest::keyClick(form.Chat, Qt::Key_Backspace);
+        EXPECT_EQ(form.Chat->text(), QStringLiteral("hell"));
+        chat.TimerChat().Fire();
+        Enter();
+        const auto frames = Sent();
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(TextOf(frames.back()), U("小明说道： hell"));
+        EXPECT_EQ(frames.back()[11], 0);
+        chat.TimerChat().Fire();
+        form.Chat->clear();
+    }
 }
 
 TEST_F(ChatTable, SpectatorsCannotSendByEnterButTheButtonSends) {

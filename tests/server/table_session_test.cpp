@@ -109,6 +109,53 @@ TEST_F(ServerTableTest, ALineToOnePlayerIsHeardByTheTwoOfThemOnly) {
     EXPECT_EQ(ReadMixedText(heard, {16, 200}, LastLeadByte::TakeAlone), QStringLiteral("psst"));
 }
 
+TEST_F(ServerTableTest, ALineToNoPlayerAtTheTableIsHeardByNobody) {
+    Open(QuickTable(0));
+    const auto seats = JoinBySeat({"alice", "bob"});
+    int emptySeat = -1;
+    for (int s = 0; s < kSeats; ++s)
+        if (!seats[static_cast<std::size_t>(s)])
+            emptySeat = s;
+    ASSERT_GE(emptySeat, 0);
+    std::vector<ScriptedPlayer *> seated;
+    for (ScriptedPlayer *p : seats)
+        if (p)
+            seated.push_back(p);
+    ASSERT_EQ(seated.size(), 2u);
+    ScriptedPlayer &speaker = *seated[0];
+    const auto heard = [](const ScriptedPlayer &p) {
+        QStringList lines;
+        for (int i = p.Find(19); i >= 0; i = p.Find(19, static_cast<std::size_t>(i) + 1))
+            lines << ReadMixedText(p.Frames()[static_cast<std::size_t>(i)], {16, 200},
+                                   LastLeadByte::TakeAlone);
+        return lines;
+    };
+    struct Case {
+        const char *name;
+        std::uint8_t addressed;
+    };
+    const Case cases[] = {{"the empty seat", static_cast<std::uint8_t>(1 << emptySeat)},
+                          {"two seats at once", 3},
+                          {"no seat's bit", 8}};
+    QStringList open;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame stray = BuildChatFrame(1, c.addressed);
+        WriteGbkText(stray, {16, 200}, QStringLiteral("psst"));
+        speaker.Send(stray);
+        // The open line after it shows the stray one went nowhere.
+        Frame all = BuildChatFrame(1, 0);
+        WriteGbkText(all, {16, 200}, QString::fromLatin1(c.name));
+        speaker.Send(all);
+        open << QString::fromLatin1(c.name);
+        for (ScriptedPlayer *p : seated)
+            EXPECT_TRUE(testing::WaitUntil([&] { return heard(*p).size() >= open.size(); }))
+                << p->Account();
+        for (ScriptedPlayer *p : seated)
+            EXPECT_EQ(heard(*p), open) << p->Account();
+    }
+}
+
 TEST_F(ServerTableTest, ComputerPlayersNowAndThenAnswerWithAQuickPhrase) {
     Open(QuickTable(2));
     ScriptedPlayer &alice = Join("alice");

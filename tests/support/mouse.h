@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace drovash::testing {
 
@@ -16,6 +18,14 @@ inline void MouseMoveOver(QWidget *widget, QPoint at = {}) {
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(widget, &move);
+}
+
+// A click at the control's place, given to its window: the window hands it
+// to whatever stands there and takes the mouse, as a real click goes.
+inline void ClickThroughWindow(QWidget *control, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget *top = control->window();
+    QTest::mouseClick(top->windowHandle(), button, {},
+                      control->mapTo(top, control->rect().center()));
 }
 
 } // namespace drovash::testing

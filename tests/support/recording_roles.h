@@ -108,6 +108,7 @@ public:
     void HideWindows() override { events.push_back("HideChatWindows"); }
     void HideTalkWindow() override { events.push_back("HideTalkWindow"); }
     void TableClosed() override { events.push_back("TableClosed"); }
+    void PlaceEmptied(int) override {}
 
     void Login(const QString &, const QString &account, const QByteArray &) override {
         events.push_back("VideoLogin " + account.toStdString());

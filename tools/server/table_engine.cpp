@@ -323,11 +323,14 @@ void TableEngine::RelayChat(int seat, const Frame &frame) {
             ToSeat(target, relayed);
         return;
     }
-    // The line carries its own heading when it goes to everybody; a line to a
-    // seat that is not there goes to everybody without one, as the client sent it.
+    // A line to a seat that is not there, or to no seat at all, is heard by
+    // nobody: it carries no heading, and to everybody it would read as said
+    // to them all.
+    if (addressed != 0)
+        return;
+    // The line carries its own heading when it goes to everybody.
     HandEvents::ToAll(ChatRelayFrame(frame, SeatBitOf(seat), 0));
-    if (addressed == 0)
-        MaybeComputerPhrase();
+    MaybeComputerPhrase();
 }
 
 void TableEngine::MaybeComputerPhrase() {
