@@ -18,8 +18,7 @@ const QString Common = QStringLiteral(DROVASH_COMMON_DIR);
 
 void CardClickEffect(benchmark::State &state) {
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
-    bool voiceOn = true;
-    MixerSound sound({Common + "/music", Common + "/pk", Common + "/zop"}, voiceOn);
+    MixerSound sound({Common + "/music", Common + "/pk", Common + "/zop"});
     sound.InitSound();
     if (!sound.DeviceOpen()) {
         state.SkipWithError("no audio device");

@@ -24,6 +24,7 @@ namespace drovash {
 void MarkLocalPass(TableContext &context) {
     TableState &state = context.state;
     state.TaskOn[Task::PlayCountdown] = false;
+    StopCountdownWarning(context);
     state.PlayOpen = false;
     context.turnClock.Hide();
     for (int j = 0; j < 3; ++j) {

@@ -81,6 +81,7 @@ void PlayCountdownExpired(TableContext &context) {
             PlayForTimedOutTurn(context);
     }
     context.turnClock.Hide();
+    StopCountdownWarning(context);
     state.Countdown = state.TurnTime;
     state.TaskOn[Task::PlayCountdown] = false;
 }

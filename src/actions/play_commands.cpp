@@ -46,6 +46,7 @@ std::span<const HandItem> HandItems(const TableState &state) {
 void EndTurnDisplay(TableContext &context) {
     TableState &state = context.state;
     state.TaskOn[Task::PlayCountdown] = false;
+    StopCountdownWarning(context);
     context.turnClock.Hide();
     state.PlayOpen = false;
     for (int j = 0; j < 3; ++j)

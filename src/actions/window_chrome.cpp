@@ -14,13 +14,13 @@
 
 namespace drovash {
 
-void StartWindowMove(TableContext &context) {
+bool StartWindowMove(TableContext &context) {
     MainForm &form = context.form;
     context.chat.HideWindows();
     form.LbMove->setCursor(Qt::SizeAllCursor);
     // The desktop takes the pointer and moves the window until it is let go.
-    if (QWindow *window = form.windowHandle())
-        window->startSystemMove();
+    QWindow *window = form.windowHandle();
+    return window && window->startSystemMove();
 }
 
 void WindowMinimised(TableContext &context) {

@@ -7,8 +7,9 @@ namespace drovash {
 struct TableContext;
 
 // The drag strip was pressed: the chat's side windows go and the desktop
-// moves the window with the pointer.
-void StartWindowMove(TableContext &context);
+// moves the window with the pointer. False when the desktop refused: the
+// window is then to be moved by hand.
+bool StartWindowMove(TableContext &context);
 // The window went down to the task bar: the enlarged video windows close and
 // the voices fall silent.
 void WindowMinimised(TableContext &context);

@@ -39,10 +39,6 @@ int main(int argc, char *argv[]) {
         std::puts("drovash " DROVASH_VERSION);
         return 0;
     }
-    // The browser engine of the web panes refuses to start its sandbox as
-    // root; only then does it run without one.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drovash"));
     QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
@@ -58,9 +54,11 @@ int main(int argc, char *argv[]) {
     options.operatorSite =
         drovash::ReadOperatorSite(drovash::ProgramFolder(), drovash::OperatorSiteFromEnvironment());
     options.webPanes = [](const drovash::WebPaneSurface &surface) {
+        // The browser engine refuses its sandbox as root: then it runs
+        // without one, for the practice table's own pages only.
         return std::make_unique<drovash::PluginWebPanes>(
             drovash::InFolder(drovash::ProgramFolder(), QStringLiteral("drovash-webengine.so")),
-            surface, drovash::WebPaneSettings{drovash::WritableFolder(), {}});
+            surface, drovash::WebPaneSettings{drovash::WritableFolder(), {}, geteuid() == 0});
     };
     drovash::Table table(options);
     QApplication::setWindowIcon(ProgramIcon());

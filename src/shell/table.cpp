@@ -90,6 +90,7 @@ void Table::BuildParts() {
     // The hand record and aids.ini live together in the folder the client writes to.
     const QString recordFolder =
         options_.recordFolder.isEmpty() ? WritableFolder() : options_.recordFolder;
+    settingsFolder_ = recordFolder;
     clock_ = GivenOrOwn<SteadyClock>(options_.clock, ownClock_);
     socket_ = GivenOrOwn<TcpGameSocket>(options_.socket, ownSocket_);
     if (options_.hallDir.isEmpty())
@@ -116,8 +117,7 @@ void Table::BuildParts() {
         auto mixer = std::make_unique<MixerSound>(
             MixerSound::Folders{InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\music\\")),
                                 InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\pk\\")),
-                                InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\zop\\"))},
-            state.VoiceOn);
+                                InFolder(ProgramFolder(), QStringLiteral("\\..\\common\\zop\\"))});
         mixer_ = mixer.get();
         sound_ = mixer_;
         ownSound_ = std::move(mixer);
@@ -156,11 +156,16 @@ void Table::BuildParts() {
             options_.photoFolder.isEmpty() ? PhotoFolder(WritableFolder()) : options_.photoFolder,
             manual},
         std::move(videoHooks));
-    if (options_.webPanes)
-        webPanes_ =
-            options_.webPanes(WebPaneSurface{mainForm_->Pic1, [this](int pane) {
-                                                 return AdPanePlace(pane, state.UnitX, state.UnitY);
-                                             }});
+    if (options_.webPanes) {
+        WebPaneSurface surface{
+            mainForm_->Pic1,
+            [this](int pane) { return AdPanePlace(pane, state.UnitX, state.UnitY); },
+            {}};
+        for (const auto *row :
+             {&mainForm_->cardImage0, &mainForm_->cardImage1, &mainForm_->cardImage2})
+            surface.inFront.insert(surface.inFront.end(), row->begin(), row->end());
+        webPanes_ = options_.webPanes(surface);
+    }
     if (!webPanes_)
         webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
@@ -260,6 +265,10 @@ void Table::WireParts() {
     if (mixer_) {
         mixer_->ToggleSettings = [this] { ToggleVosSet(); };
         mixer_->HideSettings = [this] { HideVosSet(); };
+        mixer_->DeviceLost = [this] {
+            if (vosSet_)
+                vosSet_->Refresh();
+        };
     }
     dialogs_->HideMoreSideWindows = [this] { sound_->HideSettingsWindow(); };
     mainForm_->installEventFilter(this);
@@ -271,9 +280,23 @@ void Table::HideVosSet() {
 }
 
 void Table::ToggleVosSet() {
-    if (!vosSet_)
-        vosSet_ = std::make_unique<VosSet>(state, *sound_, *mainForm_, *pictures_, ids_);
+    if (!vosSet_) {
+        vosSet_ =
+            std::make_unique<VosSet>(state, *sound_, *mainForm_, *pictures_, ids_, savedSound_);
+        vosSet_->Changed = [this] {
+            savedSound_ = vosSet_->Settings();
+            WriteSoundSettings(settingsFolder_, savedSound_);
+        };
+    }
     vosSet_->Toggle();
+}
+
+void Table::RestoreSoundSettings() {
+    savedSound_ = ReadSoundSettings(settingsFolder_);
+    state.MusicOn = savedSound_.music;
+    state.SoundOn = savedSound_.effects;
+    state.VoiceOn = savedSound_.voices;
+    sound_->SetPlayerVolumes(savedSound_.musicVolume, savedSound_.effectsVolume);
 }
 
 bool Table::eventFilter(QObject *watched, QEvent *event) {

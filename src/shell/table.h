@@ -14,6 +14,7 @@
 #include "net/table_timer.h"
 #include "shell/launch_line.h"
 #include "shell/table_exits.h"
+#include "sound/sound_settings.h"
 #include "state/table_state.h"
 #include "table/dispatcher.h"
 #include "table/table_context.h"
@@ -181,6 +182,9 @@ private:
     void ConnectAfresh();
     void ToggleVosSet();
     void HideVosSet();
+    // The player's sound settings from the last run: the switches, the
+    // volumes and (laid out with the table) the cloth.
+    void RestoreSoundSettings();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TableOptions options_;
@@ -222,6 +226,8 @@ private:
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out
+    QString settingsFolder_;         // sound.ini, beside the hand record
+    SoundSettings savedSound_;
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<WindowFrame> frame_;

@@ -9,6 +9,7 @@
 #include "aids/player_aids.h"
 #include "chat/chat.h"
 #include "display/dialogs.h"
+#include "display/hand_move.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "shell/table.h"
@@ -86,10 +87,15 @@ void Table::ConnectTitleBar() {
         if (button == Qt::LeftButton && over)
             Guarded([&] { mainForm_->showMinimized(); });
     });
-    connect(form.LbMove, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            Guarded([&] { StartWindowMove(context); });
-    });
+    auto *byHand = new HandMove(*form.LbMove, form);
+    connect(form.LbMove, &PictureBox::clicked, this,
+            [this, &context, byHand](Qt::MouseButton button) {
+                if (button == Qt::LeftButton)
+                    Guarded([&] {
+                        if (!StartWindowMove(context))
+                            byHand->Begin();
+                    });
+            });
 }
 
 } // namespace drovash

@@ -123,6 +123,8 @@ void TableExits::CloseTable() {
     for (QListWidget *list : form.Sysmsg)
         list->clear();
     form.ImgWin->hide();
+    // The hall has its own sounds; the table's music goes with the table.
+    context_->sound.StopMusic();
     // Closing the socket is immediate here (it is aborted), so the wait for
     // it to leave the connected state is over at once.
     socket_.Close();

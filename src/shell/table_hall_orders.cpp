@@ -13,6 +13,7 @@
 #include "shell/table.h"
 #include "shell/table_hall.h"
 #include "table/table_pause.h"
+#include "table/table_sounds.h"
 
 namespace drovash {
 
@@ -53,6 +54,9 @@ void Table::ConnectAgainForHall() {
     mainForm_->AnNiu[TableButton::Start]->SetPicture(
         pictures_->Picture(PictureAt(ids_.AnNiuPicId, AnNiuStartFace)));
     turnClock_->Hide();
+    // Back at a table, waiting for the hand: the music that left with the
+    // last table comes back.
+    ResumeMusic(*context_);
 }
 
 } // namespace drovash

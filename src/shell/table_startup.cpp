@@ -3,6 +3,7 @@
 #include "aids/player_aids.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/picture_cache.h"
 #include "display/screen_metrics.h"
 #include "display/table_layout.h"
 #include "display/window_frame.h"
@@ -88,8 +89,12 @@ void Table::RunStartup(const QString &launchLine) {
     state = TableState{};
     state.UnitX = unitX;
     state.UnitY = unitY;
-    if (mixer_)
-        mixer_->StartMusic();
+    RestoreSoundSettings();
+    if (mixer_) {
+        mixer_->InitSound();
+        if (state.MusicOn)
+            mixer_->StartMusic();
+    }
     LayOutFirst();
 
     if (launchLine.trimmed().isEmpty()) {
@@ -164,6 +169,9 @@ void Table::LayOutFirst() {
     ids_ = InitPictureIds(LargePictureMode(state.UnitX));
     const Units units{state.UnitX, state.UnitY};
     LayoutSurface(*mainForm_, units, *pictures_);
+    // Only the full-size table has the player's second cloth.
+    if (savedSound_.blueCloth && state.UnitX == 1.0f)
+        mainForm_->Pic1->SetPicture(pictures_->Skin("table_blue"));
     LayoutFirstPass(*mainForm_, units, *pictures_, ids_);
     state.ButtonLatch.fill(false);
     state.ButtonLatch[TableButton::Start] = true; // the start button waits for the local seat

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 namespace drovash {
 namespace {
 
@@ -17,10 +19,13 @@ QString In(const QString &folder, const QString &file) {
     return folder + u'/' + file;
 }
 
+int Percent(int percent) {
+    return std::clamp(percent, 0, 100);
+}
+
 } // namespace
 
-MixerSound::MixerSound(Folders folders, bool &voiceOn)
-    : folders_(std::move(folders)), voiceOn_(voiceOn) {}
+MixerSound::MixerSound(Folders folders) : folders_(std::move(folders)) {}
 
 MixerSound::~MixerSound() {
     if (open_)
@@ -41,37 +46,39 @@ void MixerSound::InitSound() {
     // The toolkit handles the signals; SDL must not take them over.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return DeviceFailed();
+        return Failed();
     // SDL_mixer counts the opens of its one device, so every table of the
     // process opens it and the last to close it shuts it.
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, ChunkSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return DeviceFailed();
+        return Failed();
     }
     open_ = true;
     const int opens = Mix_QuerySpec(nullptr, nullptr, nullptr);
     base_ = opens <= 1 ? 0 : Mix_AllocateChannels(-1);
     Mix_AllocateChannels(base_ + Slots);
-    for (int slot = 0; slot < Slots; ++slot) {
+    for (int slot = 0; slot < Slots; ++slot)
         Mix_HaltChannel(base_ + slot);
-        Mix_Volume(base_ + slot, MIX_MAX_VOLUME);
-    }
-    musicVolume_ = MIX_MAX_VOLUME;
+    SetPlayerVolumes(musicPercent_, effectsPercent_);
 }
 
 void MixerSound::StartMusic() {
-    if (!voiceOn_)
-        return;
     InitSound();
-    if (!voiceOn_)
+    if (failed_)
         return;
     StopMusic();
     PlayMusic(QLatin1StringView(BackgroundMusic), true);
     SetMusicVolume(FullMusicVolume);
 }
 
-void MixerSound::DeviceFailed() {
-    voiceOn_ = false;
+// The player's switches stay as they are: a failed device is the mixer's
+// own state, and only the music and the voices give way to it.
+void MixerSound::Failed() {
+    if (failed_)
+        return;
+    failed_ = true;
+    if (DeviceLost)
+        DeviceLost();
 }
 
 Mix_Chunk *MixerSound::Wave(const QString &path) {
@@ -96,8 +103,8 @@ bool MixerSound::Start(const QString &path, int slot, int loops) {
 }
 
 void MixerSound::PlayMusic(const QString &file, bool loop) {
-    if (!Start(In(folders_.music, file), MusicSlot, loop ? -1 : 0))
-        DeviceFailed();
+    if (failed_ || !Start(In(folders_.music, file), MusicSlot, loop ? -1 : 0))
+        Failed();
 }
 
 void MixerSound::PlayEffect(const QString &file, int channel) {
@@ -106,30 +113,50 @@ void MixerSound::PlayEffect(const QString &file, int channel) {
 }
 
 void MixerSound::PlayVoice(const QString &file, int channel) {
-    if (channel >= 0 && channel < SoundChannel::Count)
+    if (!failed_ && channel >= 0 && channel < SoundChannel::Count)
         Start(In(folders_.voices, file), channel, 0);
 }
 
 void MixerSound::StopMusic() {
     if (!open_)
-        return DeviceFailed();
+        return Failed();
     Mix_HaltChannel(base_ + MusicSlot);
     started_[MusicSlot].clear();
 }
 
+void MixerSound::StopMusicIfPlaying(const QString &file) {
+    if (open_ && started_[MusicSlot] == In(folders_.music, file))
+        StopMusic();
+}
+
 void MixerSound::SetMusicVolume(int volume) {
-    const std::optional<int> mixer = MixerVolume(volume);
-    if (!mixer)
+    if (!MixerVolume(volume))
         return;
     if (!open_)
-        return DeviceFailed();
-    musicVolume_ = *mixer;
-    Mix_Volume(base_ + MusicSlot, musicVolume_);
+        return Failed();
+    tableMusicVolume_ = volume;
+    ApplyMusicVolume();
+}
+
+void MixerSound::ApplyMusicVolume() {
+    musicVolume_ = *MixerVolume(tableMusicVolume_) * musicPercent_ / 100;
+    if (open_)
+        Mix_Volume(base_ + MusicSlot, musicVolume_);
+}
+
+void MixerSound::SetPlayerVolumes(int musicPercent, int effectsPercent) {
+    musicPercent_ = Percent(musicPercent);
+    effectsPercent_ = Percent(effectsPercent);
+    effectsVolume_ = MIX_MAX_VOLUME * effectsPercent_ / 100;
+    if (open_)
+        for (int slot = 0; slot < SoundChannel::Count; ++slot)
+            Mix_Volume(base_ + slot, effectsVolume_);
+    ApplyMusicVolume();
 }
 
 void MixerSound::StopEffects() {
     if (!open_)
-        return DeviceFailed();
+        return Failed();
     // Every voice channel that holds a sound stops, whichever were used
     // before; the table's own effects play out.
     for (int slot = 0; slot < SoundChannel::Effects; ++slot) {

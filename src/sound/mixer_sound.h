@@ -24,27 +24,30 @@ public:
         QString voices;
     };
 
-    // voiceOn is the table's switch: the music and the voices stop being
-    // attempted once the device has failed.
-    MixerSound(Folders folders, bool &voiceOn);
+    explicit MixerSound(Folders folders);
     ~MixerSound() override;
     MixerSound(const MixerSound &) = delete;
     MixerSound &operator=(const MixerSound &) = delete;
 
-    // Opens the audio device; without one VoiceOn goes off and everything
-    // after stays silent.
+    // Opens the audio device; without one the device counts as failed and
+    // everything after stays silent.
     void InitSound();
     // The start of a table: the background music at full volume, when the
     // device works.
     void StartMusic();
     bool DeviceOpen() const { return open_; }
+    // Told once, when the device first fails.
+    std::function<void()> DeviceLost;
 
     void PlayMusic(const QString &file, bool loop) override;
     void PlayEffect(const QString &file, int channel) override;
     void PlayVoice(const QString &file, int channel) override;
     void StopMusic() override;
+    void StopMusicIfPlaying(const QString &file) override;
     void SetMusicVolume(int volume) override;
     void StopEffects() override;
+    void SetPlayerVolumes(int musicPercent, int effectsPercent) override;
+    bool DeviceFailed() const override { return failed_; }
     void ToggleSettingsWindow() override;
     void HideSettingsWindow() override;
 
@@ -56,6 +59,7 @@ public:
     QString PlayingOn(int channel) const;
     QString MusicPlaying() const;
     int MusicMixerVolume() const { return musicVolume_; }
+    int EffectsMixerVolume() const { return effectsVolume_; }
 
 private:
     static constexpr int MusicSlot = SoundChannel::Count;
@@ -63,14 +67,19 @@ private:
 
     Mix_Chunk *Wave(const QString &path);
     bool Start(const QString &path, int slot, int loops);
-    void DeviceFailed();
+    void Failed();
+    void ApplyMusicVolume();
     QString Playing(int slot) const;
 
     Folders folders_;
-    bool &voiceOn_;
     bool open_ = false;
-    int base_ = 0; // the first mixer channel of this table
-    int musicVolume_ = 128;
+    bool failed_ = false;
+    int base_ = 0;                           // the first mixer channel of this table
+    int tableMusicVolume_ = FullMusicVolume; // as the table last set it
+    int musicPercent_ = 100;
+    int effectsPercent_ = 100;
+    int musicVolume_ = 128;             // on the mixer's scale
+    int effectsVolume_ = 128;           // on the mixer's scale
     QHash<QString, Mix_Chunk *> waves_; // failed files too, as null
     std::array<QString, Slots> started_;
 };

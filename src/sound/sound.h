@@ -31,10 +31,19 @@ public:
     // A file of the voice folder on an effect channel.
     virtual void PlayVoice(const QString &file, int channel) = 0;
     virtual void StopMusic() = 0;
+    // The music channel stops only while it plays this file of the music
+    // folder, so music started since is left alone.
+    virtual void StopMusicIfPlaying(const QString &file) = 0;
     // 0..FullMusicVolume; other values change nothing.
     virtual void SetMusicVolume(int volume) = 0;
     // Every effect channel but the one of the table's effects stops.
     virtual void StopEffects() = 0;
+    // The player's volumes in percent: the music's, and the effects' and
+    // voices' together; they scale every volume set after.
+    virtual void SetPlayerVolumes(int musicPercent, int effectsPercent) = 0;
+    // The sound device failed: the music and the voices stay silent for the
+    // rest of the run, whatever the player's switches say.
+    virtual bool DeviceFailed() const = 0;
     // The sound settings window VosSet: shown beside the table, or hidden.
     virtual void ToggleSettingsWindow() = 0;
     // The settings window leaves the screen if it shows.

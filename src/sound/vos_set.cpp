@@ -8,6 +8,9 @@
 #include "sound/sound_files.h"
 #include "state/table_state.h"
 
+#include <QLabel>
+#include <QSlider>
+
 #include <cmath>
 
 namespace drovash {
@@ -23,6 +26,10 @@ constexpr int ItemTop = 40;
 constexpr int ItemStep = 56;
 constexpr int ButtonTop = 264;
 constexpr int ConfirmLeft = 28;
+// A volume slider fills the gap under its item; the device line the foot.
+constexpr int SliderGap = 2;
+constexpr int SliderHeight = 16;
+constexpr QRect DeviceLinePlace{8, 298, 204, 24};
 
 // The pictures of DialogPicId: the captions name what a click will do.
 constexpr int ConfirmFace = 0;
@@ -45,9 +52,10 @@ QSize WindowSize(const TableState &state) {
 } // namespace
 
 VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pictures,
-               const PictureIds &ids)
+               const PictureIds &ids, const SoundSettings &saved)
     : SkinWindow(QStringLiteral("VosSet"), pictures, "vosset", QSize(220, 330), &form),
-      state_(state), sound_(sound), form_(form), pictures_(pictures), ids_(ids) {
+      AltBackground(saved.blueCloth), state_(state), sound_(sound), form_(form),
+      pictures_(pictures), ids_(ids) {
     setWindowTitle(QStringLiteral("音效设置"));
     const char *captions[Items] = {"vosset_item0", "vosset_item1", "vosset_item2", "vosset_item3"};
     for (int i = 0; i < Items; ++i) {
@@ -86,18 +94,63 @@ VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pi
         box->show();
     for (PictureBox *box : Command1)
         box->show();
+    auto slider = [this](const char *name, int item, int volume) {
+        auto *bar = new QSlider(Qt::Horizontal, this);
+        bar->setObjectName(QLatin1StringView(name));
+        bar->setRange(0, 100);
+        bar->setValue(volume);
+        const QRect under = Image1[static_cast<std::size_t>(item)]->geometry();
+        bar->setGeometry(ItemLeft, under.bottom() + 1 + SliderGap,
+                         Command2[static_cast<std::size_t>(item)]->geometry().right() + 1 -
+                             ItemLeft,
+                         SliderHeight);
+        bar->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(bar, &QSlider::valueChanged, this, [this] { VolumeMoved(); });
+        bar->show();
+        return bar;
+    };
+    MusicVolume = slider("MusicVolume", Music, saved.musicVolume);
+    EffectsVolume = slider("EffectsVolume", Effects, saved.effectsVolume);
+    DeviceLine = new QLabel(QStringLiteral("声音设备不可用"), this);
+    DeviceLine->setObjectName(QStringLiteral("DeviceLine"));
+    DeviceLine->setTextFormat(Qt::PlainText);
+    DeviceLine->setAlignment(Qt::AlignCenter);
+    DeviceLine->setWordWrap(true);
+    DeviceLine->setStyleSheet(QStringLiteral("color: #ff4040;"));
+    DeviceLine->setGeometry(DeviceLinePlace);
     Load();
 }
 
 void VosSet::Load() {
     setFixedSize(WindowSize(state_));
     Pending = {};
+    Refresh();
+    // The green cloth's first caption follows the player's profile, as the
+    // table always showed it.
+    if (!AltBackground)
+        Command2[Cloth]->SetPicture(pictures_.Picture(PictureAt(
+            ids_.DialogPicId, state_.Profile[0].Tag1 == u"00" ? BlueClothFace : GreenClothFace)));
+}
+
+void VosSet::Refresh() {
     for (int i = Music; i <= Voices; ++i)
         ShowSwitch(i);
-    // The cloth's first caption follows the player's profile, as the table
-    // always showed it.
-    Command2[Cloth]->SetPicture(pictures_.Picture(PictureAt(
-        ids_.DialogPicId, state_.Profile[0].Tag1 == u"00" ? BlueClothFace : GreenClothFace)));
+    DeviceLine->setVisible(sound_.DeviceFailed());
+}
+
+SoundSettings VosSet::Settings() const {
+    return {state_.MusicOn, state_.SoundOn,       state_.VoiceOn,
+            AltBackground,  MusicVolume->value(), EffectsVolume->value()};
+}
+
+void VosSet::VolumeMoved() {
+    sound_.SetPlayerVolumes(MusicVolume->value(), EffectsVolume->value());
+    Tell();
+}
+
+void VosSet::Tell() {
+    if (Changed)
+        Changed();
 }
 
 void VosSet::ShowSwitch(int item) {
@@ -149,6 +202,7 @@ void VosSet::Switch(int item) {
     }
     Pending[at] = !Pending[at];
     ShowSwitch(item);
+    Tell();
 }
 
 void VosSet::Cancel() {
@@ -169,11 +223,9 @@ QPoint VosSet::Place(const QRect &table) const {
 void VosSet::Toggle() {
     if (isVisible())
         return hide();
-    // What was confirmed before is no longer undone, and a switch turned by
-    // the table since (voices off on a device error) shows as it is.
+    // What was confirmed before is no longer undone.
     Pending = {};
-    for (int i = Music; i <= Voices; ++i)
-        ShowSwitch(i);
+    Refresh();
     move(Place(form_.frameGeometry()));
     show();
     raise();

@@ -119,6 +119,7 @@ void Dispatcher::Settlement(const Frame &frame) {
     context_.turnClock.Hide();
     state.TaskOn[Task::PlayCountdown] = false;
     state.TaskTicks[Task::PlayCountdown] = 0;
+    StopCountdownWarning(context_);
     Call(families.ShowSettlement, frame);
 }
 

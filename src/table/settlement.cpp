@@ -156,6 +156,7 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
     form.ShowSystemLine(1, QStringLiteral("游戏将在15秒内开始"));
     if (!state.IsSpectator)
         ArmStartCountdown(context);
+    ResumeMusic(context);
     PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
                                                 : QStringLiteral("sys150.wav"));
     RecordHand(panels, score, state.HandNo);

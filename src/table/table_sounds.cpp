@@ -28,9 +28,17 @@ void PlayCountdownWarning(TableContext &context) {
     context.sound.SetMusicVolume(FullMusicVolume);
 }
 
+void StopCountdownWarning(TableContext &context) {
+    context.sound.StopMusicIfPlaying(QLatin1StringView(CountdownWarning));
+}
+
 void StopMusicForDeal(TableContext &context) {
-    if (context.state.VoiceOn)
-        context.sound.StopMusic();
+    context.sound.StopMusic();
+}
+
+void ResumeMusic(TableContext &context) {
+    if (context.state.MusicOn)
+        context.sound.PlayMusic(QLatin1StringView(BackgroundMusic), true);
 }
 
 } // namespace drovash

@@ -15,7 +15,13 @@ void PlayEffect(TableContext &context, const QString &file);
 void PlayVoice(TableContext &context, const QString &file, int channel);
 // The countdown's warning replaces the music, when voices are on.
 void PlayCountdownWarning(TableContext &context);
-// A deal silences the music, when voices are on.
+// The turn ended or the player acted: a warning still sounding stops, so it
+// never plays into the next turn.
+void StopCountdownWarning(TableContext &context);
+// A deal silences the music.
 void StopMusicForDeal(TableContext &context);
+// The table waits for the next hand: the background music comes back when
+// the player has it switched on.
+void ResumeMusic(TableContext &context);
 
 } // namespace drovash

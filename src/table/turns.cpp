@@ -158,6 +158,7 @@ void HandleBidding(TableContext &context, const Frame &frame) {
     state.TaskOn[Task::BidCountdown] = false;
     state.TaskTicks[Task::BidCountdown] = 0;
     state.TaskOn[Task::PlayCountdown] = false;
+    StopCountdownWarning(context); // every bidding frame ends a turn
     const BiddingFields bidding = DecodeBiddingFrame(frame);
     const std::uint8_t bid = bidding.bid;
     if (bidding.subCode != BiddingSubCode::FirstBidder && bid > state.BaseScore)
@@ -200,6 +201,7 @@ void HandleBidding(TableContext &context, const Frame &frame) {
 void HandlePlayFrame(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     const PlayFields played = DecodePlayFrame(frame);
+    StopCountdownWarning(context); // every play frame starts the next turn
     if (state.Player[0].CardCount != 0 && played.newRound)
         for (int v = 0; v < Views; ++v)
             HidePlayRow(context, v, state.ShownPlay[static_cast<std::size_t>(v)]);

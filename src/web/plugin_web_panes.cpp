@@ -1,9 +1,12 @@
 #include "web/plugin_web_panes.h"
 
+#include "web/browser_helper.h"
 #include "web/shared_gl_context.h"
+#include "web/web_address.h"
 #include "web/web_engine_plugin.h"
 
 #include <QPluginLoader>
+#include <QUrl>
 #include <QtDebug>
 
 namespace drovash {
@@ -17,6 +20,11 @@ PluginWebPanes::PluginWebPanes(QString pluginFile, WebPaneSurface surface, WebPa
 PluginWebPanes::~PluginWebPanes() = default;
 
 void PluginWebPanes::Navigate(int pane, const QString &address) {
+    // Without its sandbox the engine shows only the practice table's own
+    // pages; a page from the network never reaches it, nor loads it.
+    if (settings_.withoutSandbox &&
+        !(IsWebAddress(address) && IsLoopbackUrl(QUrl(address, QUrl::StrictMode))))
+        return;
     if (!tried_)
         Load();
     if (panes_)
@@ -25,6 +33,13 @@ void PluginWebPanes::Navigate(int pane, const QString &address) {
 
 void PluginWebPanes::Load() {
     tried_ = true;
+    if (BrowserHelper().isEmpty()) {
+        qWarning("web panes stay empty: the browser helper QtWebEngineProcess is missing");
+        return;
+    }
+    // The engine reads this once, when it starts with the first pane.
+    if (settings_.withoutSandbox)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     EnsureSharedGlContext(); // the engine looks for it as soon as it is loaded
     loader_ = std::make_unique<QPluginLoader>(pluginFile_);
     auto *plugin = qobject_cast<WebEnginePlugin *>(loader_->instance());

@@ -1,7 +1,8 @@
 #pragma once
 // Web panes that load the browser engine plugin at their first page and
-// hand every page to the panes it makes. A plugin that is missing or fails to
-// load leaves the panes empty, and the table plays on.
+// hand every page to the panes it makes. A plugin or a browser helper that is
+// missing, or a plugin that fails to load, leaves the panes empty, and the
+// table plays on.
 
 #include "web/web_pane_surface.h"
 #include "web/web_panes.h"

@@ -16,4 +16,11 @@ bool IsWebAddress(const QString &address);
 // page's own requests), which the browser engine has already parsed.
 bool IsWebUrl(const QUrl &url);
 
+// A web address on this machine (localhost, 127.0.0.0/8, ::1): the practice
+// table's own pages.
+bool IsLoopbackUrl(const QUrl &url);
+
+// A link the desktop may open for the user: a web page or a mail address.
+bool IsDesktopLink(const QUrl &url);
+
 } // namespace drovash

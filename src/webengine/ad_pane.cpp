@@ -1,20 +1,31 @@
 #include "webengine/ad_pane.h"
 
 #include "webengine/pane_page.h"
+#include "webengine/pane_profile.h"
 
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace drovash {
 
-AdPane::AdPane(int pane, QWidget *surface, QWebEngineProfile *profile, std::function<QRect()> place,
-               std::function<void(const QUrl &)> openInBrowser)
-    : view_(new QWebEngineView(surface)), place_(std::move(place)) {
+AdPane::AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::function<QRect()> place,
+               std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser)
+    : view_(new QWebEngineView(surface)), place_(std::move(place)), inFront_(std::move(inFront)) {
     view_->setObjectName(QStringLiteral("WebBrowser%1").arg(pane));
-    view_->setPage(new PanePage(profile, std::move(openInBrowser), view_));
+    auto *page = new PanePage(profile.profile(), profile.rule(), std::move(openInBrowser), view_);
+    view_->setPage(page);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setAcceptDrops(false);
     view_->hide();
     connect(view_, &QWebEngineView::loadFinished, this, &AdPane::LoadFinished);
+    connect(page, &PanePage::LeftTheTablesAddress, this, [this] { tablesAddress_ = false; });
+    // A page whose process died shows nothing any more; the table plays on.
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    Fail();
+            });
 }
 
 // The page goes with the view, before the profile the panes share.
@@ -23,19 +34,35 @@ AdPane::~AdPane() {
 }
 
 void AdPane::Navigate(const QUrl &url) {
+    tablesAddress_ = true;
     view_->load(url);
 }
 
 void AdPane::LoadFinished(bool ok) {
-    if (!ok) {
-        failed_ = true;
-        view_->hide();
-    } else if (!failed_) {
-        view_->setGeometry(place_());
-        view_->show();
-        view_->raise();
-    }
+    if (!ok && tablesAddress_)
+        Fail();
+    else if (ok && !failed_ && view_->isHidden())
+        Show();
     emit Settled(ok && !failed_);
+}
+
+void AdPane::Fail() {
+    failed_ = true;
+    view_->hide();
+}
+
+// A pane already showing keeps its place in the stack when its page
+// reloads; a pane that shows late still stays behind the cards.
+void AdPane::Show() {
+    view_->setGeometry(place_());
+    view_->show();
+    view_->raise();
+    const QObjectList order = view_->parentWidget()->children(); // back to front
+    const auto lowest = std::find_if(order.begin(), order.end(), [this](QObject *child) {
+        return std::find(inFront_.begin(), inFront_.end(), child) != inFront_.end();
+    });
+    if (lowest != order.end())
+        view_->stackUnder(static_cast<QWidget *>(*lowest));
 }
 
 } // namespace drovash

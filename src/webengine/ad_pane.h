@@ -1,12 +1,16 @@
 #pragma once
 // One web pane of the table (WebBrowser1 or WebBrowser2): hidden until its
-// page has loaded, then put in its place in front; hidden for good once a
-// page fails to load. It never shows a context menu.
+// page has loaded, then put in its place, in front of the table's pictures
+// but behind its cards; hidden for good once the address the table set
+// fails to load or the page's process dies. Where the page leads by itself
+// (a link, a download, a mail address) never hides it. It never shows a
+// context menu.
 
 #include <QObject>
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class QUrl;
 class QWebEngineProfile;
@@ -15,11 +19,13 @@ class QWidget;
 
 namespace drovash {
 
+class PaneProfile;
+
 class AdPane final : public QObject {
     Q_OBJECT
 public:
-    AdPane(int pane, QWidget *surface, QWebEngineProfile *profile, std::function<QRect()> place,
-           std::function<void(const QUrl &)> openInBrowser);
+    AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::function<QRect()> place,
+           std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser);
     ~AdPane() override;
 
     void Navigate(const QUrl &url);
@@ -32,10 +38,14 @@ signals:
 
 private:
     void LoadFinished(bool ok);
+    void Show();
+    void Fail();
 
     QWebEngineView *view_ = nullptr; // a child of the table surface
     std::function<QRect()> place_;
+    std::vector<QWidget *> inFront_;
     bool failed_ = false;
+    bool tablesAddress_ = false; // the load under way is of the address the table set
 };
 
 } // namespace drovash

@@ -27,14 +27,18 @@ AdPane *EngineWebPanes::pane(int pane) const {
 void EngineWebPanes::Navigate(int pane, const QString &address) {
     if ((pane != 1 && pane != 2) || !IsWebAddress(address))
         return;
+    const QUrl url(address, QUrl::StrictMode);
+    if (settings_.withoutSandbox && !IsLoopbackUrl(url))
+        return;
     if (!profile_)
-        profile_ = std::make_unique<PaneProfile>(settings_.dataFolder);
+        profile_ = std::make_unique<PaneProfile>(settings_.dataFolder, settings_.withoutSandbox);
     auto &slot = panes_[static_cast<std::size_t>(pane - 1)];
     if (!slot)
         slot = std::make_unique<AdPane>(
-            pane, surface_.surface, profile_->profile(),
-            [place = surface_.place, pane] { return place(pane); }, settings_.openInBrowser);
-    slot->Navigate(QUrl(address, QUrl::StrictMode));
+            pane, surface_.surface, *profile_,
+            [place = surface_.place, pane] { return place(pane); }, surface_.inFront,
+            settings_.openInBrowser);
+    slot->Navigate(url);
 }
 
 } // namespace drovash

@@ -18,7 +18,8 @@ public:
     EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings);
     ~EngineWebPanes() override;
 
-    // Addresses that are not web pages and panes other than 1 and 2 are dropped.
+    // Addresses that are not web pages (without the sandbox: not of this
+    // machine) and panes other than 1 and 2 are dropped.
     void Navigate(int pane, const QString &address) override;
 
     // Pane 1 or 2, or null before its first page.

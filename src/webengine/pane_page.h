@@ -1,7 +1,9 @@
 #pragma once
-// The page of one web pane: it goes only to http and https addresses, shows
-// no dialogs and no file chooser, and hands a window the user asked for to
-// the user's own browser.
+// The page of one web pane: it goes only to the addresses its profile
+// allows, shows no dialogs and no file chooser, and hands a window the user
+// asked for to the user's own browser. A click on a link the pane may not
+// follow goes to the desktop's handler when it is a web page or a mail
+// address, and nowhere otherwise.
 
 #include <QWebEnginePage>
 
@@ -9,11 +11,18 @@
 
 namespace drovash {
 
+class WebOnlyRequests;
+
 class PanePage final : public QWebEnginePage {
     Q_OBJECT
 public:
-    PanePage(QWebEngineProfile *profile, std::function<void(const QUrl &)> openInBrowser,
-             QObject *parent);
+    PanePage(QWebEngineProfile *profile, const WebOnlyRequests &rule,
+             std::function<void(const QUrl &)> openInBrowser, QObject *parent);
+
+signals:
+    // The page goes its own way (a link, a form, a script): what it loads
+    // next is no longer the address the table set.
+    void LeftTheTablesAddress();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
@@ -28,6 +37,7 @@ private:
     void NewWindow(QWebEngineNewWindowRequest &request);
     void DenyFeature(const QUrl &origin, Feature feature);
 
+    const WebOnlyRequests &rule_;
     std::function<void(const QUrl &)> openInBrowser_;
 };
 

@@ -21,13 +21,17 @@ void LockDown(QWebEngineSettings &settings) {
         settings.setAttribute(off, false);
     for (S::WebAttribute on : {S::WebRTCPublicInterfacesOnly, S::PlaybackRequiresUserGesture})
         settings.setAttribute(on, true);
-    settings.setUnknownUrlSchemePolicy(S::DisallowUnknownUrlSchemes);
+    // A click on a link of a scheme the engine does not know (mailto:) comes
+    // to the page's navigation rule, which hands mail addresses to the
+    // desktop and drops the rest; a page's own script reaches none of them.
+    settings.setUnknownUrlSchemePolicy(S::AllowUnknownUrlSchemesFromUserInteraction);
 }
 
 } // namespace
 
-PaneProfile::PaneProfile(const QString &dataFolder)
-    : profile_(std::make_unique<QWebEngineProfile>(QStringLiteral("webpanes"))) {
+PaneProfile::PaneProfile(const QString &dataFolder, bool loopbackOnly)
+    : guard_(loopbackOnly),
+      profile_(std::make_unique<QWebEngineProfile>(QStringLiteral("webpanes"))) {
     const QString folder = dataFolder + QStringLiteral("/webpanes");
     profile_->setPersistentStoragePath(folder);
     profile_->setCachePath(folder + QStringLiteral("/cache"));

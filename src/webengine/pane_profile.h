@@ -15,10 +15,11 @@ namespace drovash {
 
 class PaneProfile {
 public:
-    explicit PaneProfile(const QString &dataFolder);
+    PaneProfile(const QString &dataFolder, bool loopbackOnly);
     ~PaneProfile();
 
     QWebEngineProfile *profile() const { return profile_.get(); }
+    const WebOnlyRequests &rule() const { return guard_; }
 
 private:
     WebOnlyRequests guard_; // outlives the profile that asks it

@@ -5,8 +5,12 @@
 namespace drovash {
 
 void WebOnlyRequests::interceptRequest(QWebEngineUrlRequestInfo &info) {
-    if (!IsWebUrl(info.requestUrl()))
+    if (!Allowed(info.requestUrl()))
         info.block(true);
+}
+
+bool WebOnlyRequests::Allowed(const QUrl &url) const {
+    return loopbackOnly_ ? IsLoopbackUrl(url) : IsWebUrl(url);
 }
 
 } // namespace drovash

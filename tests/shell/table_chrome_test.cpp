@@ -87,6 +87,28 @@ TEST(TitleBar, PressingTheDragStripPutsTheChatWindowsAway) {
     EXPECT_EQ(form.LbMove->cursor().shape(), Qt::SizeAllCursor);
 }
 
+// The offscreen desktop, like some others, refuses to move windows itself:
+// the window then follows the pointer while the strip is held.
+TEST(TitleBar, TheDragStripMovesTheWindowByHandWhenTheDesktopWillNot) {
+    DealtTable t;
+    MainForm &form = t.table->mainForm();
+    ASSERT_FALSE(form.windowHandle()->startSystemMove());
+    form.move(100, 80);
+    const QPoint start = form.pos();
+    const QPoint grip(300, 6);
+    QTest::mousePress(form.LbMove, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(form.LbMove, grip + QPoint(40, 25));
+    EXPECT_EQ(form.pos(), start + QPoint(40, 25));
+    QTest::mouseRelease(form.LbMove, Qt::LeftButton, {}, grip + QPoint(40, 25));
+    const QPoint dropped = form.pos();
+    QTest::mouseMove(form.LbMove, grip + QPoint(90, 60));
+    EXPECT_EQ(form.pos(), dropped) << "let go, the window stays";
+    QTest::mousePress(form.LbMove, Qt::RightButton, {}, grip);
+    QTest::mouseMove(form.LbMove, grip + QPoint(-50, 0));
+    EXPECT_EQ(form.pos(), dropped) << "the left button only";
+    QTest::mouseRelease(form.LbMove, Qt::RightButton, {}, grip + QPoint(-50, 0));
+}
+
 TEST(WindowRestore, AfterTheBossKeyThePlayerPlaysByHandWithTwentySeconds) {
     DealtTable t;
     MainForm &form = t.table->mainForm();

@@ -3,6 +3,7 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "sound/mixer_sound.h"
 #include "sound/vos_set.h"
 #include "state/table_state.h"
 #include "support/audio_driver.h"
@@ -28,7 +29,7 @@ struct SoundingTable : TableFixture {
 TEST(TableSound, TheSettingsButtonOpensAndClosesTheSettingsBesideTheTable) {
     AudioDriver driver("dummy");
     SoundingTable t;
-    EXPECT_TRUE(t.table->state.VoiceOn) << "the dummy device works";
+    EXPECT_FALSE(t.table->mixer()->DeviceFailed()) << "the dummy device works";
     MainForm &form = t.table->mainForm();
     PictureBox *settings = form.AnNiu[TableButton::Settings];
     settings->show();
@@ -63,7 +64,8 @@ TEST(TableSound, WithoutADeviceTheTableStartsAndStaysSilent) {
     {
         SoundingTable t;
         EXPECT_TRUE(t.table->state.LoginOk);
-        EXPECT_FALSE(t.table->state.VoiceOn);
+        EXPECT_TRUE(t.table->mixer()->DeviceFailed());
+        EXPECT_TRUE(t.table->state.VoiceOn) << "the player's switch is not the device";
         EXPECT_TRUE(t.table->state.SoundOn) << "effects are still attempted";
     }
 }

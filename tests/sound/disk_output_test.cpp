@@ -48,7 +48,7 @@ Frame LeftBidsTen() {
 struct SoundingTable {
     DiskOutput output;
     HandlerFixture f;
-    MixerSound mixer{{Common + "/music", Common + "/pk", Common + "/zop"}, f.state.VoiceOn};
+    MixerSound mixer{{Common + "/music", Common + "/pk", Common + "/zop"}};
     TableContext context{f.state, f.connection, f.form,  f.pictures,   f.ids,
                          f.clock, f.turnClock,  f.pump,  f.trmMovePai, f.keepAlive,
                          f.pause, f.roles,      f.roles, f.roles,      mixer,
@@ -112,8 +112,7 @@ TEST(DiskOutput, TheCountdownWarningSoundsWithMusicAndEffectsOff) {
 
 TEST(DiskOutput, TwoEffectsInARowLeaveOnlyTheSecond) {
     DiskOutput output;
-    bool voiceOn = true;
-    MixerSound sound({Common + "/music", Common + "/pk", Common + "/zop"}, voiceOn);
+    MixerSound sound({Common + "/music", Common + "/pk", Common + "/zop"});
     sound.InitSound();
     ASSERT_TRUE(sound.DeviceOpen());
     const qint64 from = output.Written();

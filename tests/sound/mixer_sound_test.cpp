@@ -25,8 +25,7 @@ MixerSound::Folders ShippedFolders() {
 // A module over the shipped sounds with its device open on the dummy driver.
 struct OpenMixer {
     AudioDriver driver{"dummy"};
-    bool voiceOn = true;
-    MixerSound sound{ShippedFolders(), voiceOn};
+    MixerSound sound{ShippedFolders()};
     OpenMixer() { sound.InitSound(); }
 };
 
@@ -58,6 +57,24 @@ TEST(SoundFiles, MusicVolumeIsHundredthsOfADecibelBelowFull) {
         EXPECT_EQ(MixerVolume(volume), mixer) << volume;
 }
 
+// Restarted at every second of the last five, a longer warning would play
+// over its own next start and on into the next turn.
+TEST(SoundFiles, TheCountdownWarningIsABeepOfAtMostOneSecond) {
+    QFile wave(Common + "/music/" + QLatin1StringView(CountdownWarning));
+    ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wave.readAll();
+    const qsizetype data = bytes.indexOf("data", 12);
+    ASSERT_GE(data, 12);
+    ASSERT_LE(data + 8, bytes.size());
+    const auto at = [&](qsizetype i) { return static_cast<std::uint8_t>(bytes[i]); };
+    const std::uint32_t rate = at(24) | at(25) << 8 | at(26) << 16 | at(27) << 24;
+    const std::uint32_t frameBytes = at(32) | at(33) << 8;
+    const std::uint32_t size =
+        at(data + 4) | at(data + 5) << 8 | at(data + 6) << 16 | at(data + 7) << 24;
+    ASSERT_GT(rate * frameBytes, 0u);
+    EXPECT_LE(static_cast<double>(size) / (rate * frameBytes), 1.0);
+}
+
 TEST(MixerSound, ASoundOnAChannelReplacesTheOneBefore) {
     OpenMixer m;
     ASSERT_TRUE(m.sound.DeviceOpen());
@@ -68,7 +85,7 @@ TEST(MixerSound, ASoundOnAChannelReplacesTheOneBefore) {
         << m.sound.PlayingOn(5).toStdString();
     EXPECT_TRUE(m.sound.PlayingOn(1).endsWith(u"/zop/v3zop1000301.wav"_qs))
         << "a voice and an effect sound together";
-    EXPECT_TRUE(m.voiceOn);
+    EXPECT_FALSE(m.sound.DeviceFailed());
 }
 
 TEST(MixerSound, ChannelsOutsideZeroToFivePlayNothing) {
@@ -94,7 +111,7 @@ TEST(MixerSound, StopEffectsStopsEveryVoiceChannelButLeavesEffectsAndMusic) {
     EXPECT_TRUE(m.sound.PlayingOn(4).isEmpty());
     EXPECT_FALSE(m.sound.PlayingOn(5).isEmpty());
     EXPECT_FALSE(m.sound.MusicPlaying().isEmpty());
-    EXPECT_TRUE(m.voiceOn);
+    EXPECT_FALSE(m.sound.DeviceFailed());
 }
 
 TEST(MixerSound, MusicLoopsIsReplacedByTheWarningStopsAndTakesItsVolume) {
@@ -110,7 +127,40 @@ TEST(MixerSound, MusicLoopsIsReplacedByTheWarningStopsAndTakesItsVolume) {
     EXPECT_EQ(m.sound.MusicMixerVolume(), 13) << "a volume out of range changes nothing";
     m.sound.StopMusic();
     EXPECT_TRUE(m.sound.MusicPlaying().isEmpty());
-    EXPECT_TRUE(m.voiceOn);
+    EXPECT_FALSE(m.sound.DeviceFailed());
+}
+
+TEST(MixerSound, TheWarningStopsWithoutTouchingMusicStartedSince) {
+    OpenMixer m;
+    m.sound.PlayMusic(QLatin1StringView(CountdownWarning), false);
+    m.sound.StopMusicIfPlaying(QLatin1StringView(CountdownWarning));
+    EXPECT_TRUE(m.sound.MusicPlaying().isEmpty());
+    m.sound.PlayMusic(QLatin1StringView(BackgroundMusic), true); // the player's music switch
+    m.sound.StopMusicIfPlaying(QLatin1StringView(CountdownWarning));
+    EXPECT_TRUE(m.sound.MusicPlaying().endsWith(u"/music/majiang.wav"_qs));
+}
+
+TEST(MixerSound, ThePlayersVolumesScaleWhatTheTableSets) {
+    struct Case {
+        const char *name;
+        int music, effects; // the player's percent
+        int tableVolume;    // SetMusicVolume
+        int musicMixer, effectsMixer;
+    };
+    const Case cases[] = {
+        {"full", 100, 100, 3000, 128, 128},
+        {"half music, quiet effects", 50, 10, 3000, 64, 12},
+        {"the table's own lowering too", 50, 100, 2000, 20, 128},
+        {"silent", 0, 0, 3000, 0, 0},
+        {"out of range is clamped", 250, -5, 3000, 128, 0},
+    };
+    for (const Case &c : cases) {
+        OpenMixer m;
+        m.sound.SetPlayerVolumes(c.music, c.effects);
+        m.sound.SetMusicVolume(c.tableVolume);
+        EXPECT_EQ(m.sound.MusicMixerVolume(), c.musicMixer) << c.name;
+        EXPECT_EQ(m.sound.EffectsMixerVolume(), c.effectsMixer) << c.name;
+    }
 }
 
 TEST(MixerSound, TablesOfOneProcessKeepTheirOwnChannels) {
@@ -130,8 +180,7 @@ TEST(MixerSound, AWaveIsReadFromDiskOnlyOnce) {
     AudioDriver driver("dummy");
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(Common + "/pk/sys020.wav", dir.filePath(u"sys020.wav"_qs)));
-    bool voiceOn = true;
-    MixerSound sound({dir.path(), dir.path(), dir.path()}, voiceOn);
+    MixerSound sound({dir.path(), dir.path(), dir.path()});
     sound.InitSound();
     sound.PlayEffect(u"sys020.wav"_qs, 5);
     ASSERT_FALSE(sound.PlayingOn(5).isEmpty());
@@ -158,8 +207,7 @@ TEST(MixerSound, BadFilesAreSilentAndOnlyTheMusicTurnsVoicesOff) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
-    bool voiceOn = true;
-    MixerSound sound({dir.path(), dir.path(), dir.path()}, voiceOn);
+    MixerSound sound({dir.path(), dir.path(), dir.path()});
     sound.InitSound();
     for (const auto &[name, bytes] : files) {
         sound.PlayEffect(QLatin1StringView(name), 5);
@@ -171,28 +219,35 @@ TEST(MixerSound, BadFilesAreSilentAndOnlyTheMusicTurnsVoicesOff) {
     }
     sound.PlayEffect(u"missing.wav"_qs, 5);
     EXPECT_TRUE(sound.PlayingOn(5).isEmpty());
-    EXPECT_TRUE(voiceOn) << "a failed effect changes nothing";
+    EXPECT_FALSE(sound.DeviceFailed()) << "a failed effect changes nothing";
+    ASSERT_TRUE(QFile::copy(Common + "/zop/v3zop1000301.wav", dir.filePath(u"voice.wav"_qs)));
+    ASSERT_TRUE(QFile::copy(Common + "/pk/sys020.wav", dir.filePath(u"click.wav"_qs)));
     sound.PlayMusic(u"missing.wav"_qs, true);
-    EXPECT_FALSE(voiceOn) << "failed music turns the voices and music off";
+    EXPECT_TRUE(sound.DeviceFailed()) << "failed music silences the voices and music";
+    sound.PlayVoice(u"voice.wav"_qs, 1);
+    EXPECT_TRUE(sound.PlayingOn(1).isEmpty());
+    sound.PlayEffect(u"click.wav"_qs, 5);
+    EXPECT_FALSE(sound.PlayingOn(5).isEmpty()) << "effects are still attempted";
 }
 
 TEST(MixerSound, WithoutADeviceEverythingIsSilentAndVoicesGoOff) {
     AudioDriver driver("no-such-device");
     {
-        bool voiceOn = true;
-        MixerSound sound(ShippedFolders(), voiceOn);
+        MixerSound sound(ShippedFolders());
+        bool told = false;
+        sound.DeviceLost = [&] { told = true; };
         sound.StartMusic();
         EXPECT_FALSE(sound.DeviceOpen());
-        EXPECT_FALSE(voiceOn);
+        EXPECT_TRUE(sound.DeviceFailed());
         EXPECT_TRUE(sound.MusicPlaying().isEmpty());
         sound.PlayEffect(u"sys020.wav"_qs, 5);
         sound.PlayVoice(u"v3zop1000301.wav"_qs, 1);
         sound.StopEffects();
         sound.SetMusicVolume(3000);
         EXPECT_TRUE(sound.PlayingOn(5).isEmpty());
-        voiceOn = true;
         sound.PlayMusic(QLatin1StringView(BackgroundMusic), true);
-        EXPECT_FALSE(voiceOn) << "music switched on again without a device";
+        EXPECT_TRUE(sound.MusicPlaying().isEmpty()) << "music switched on again without a device";
+        EXPECT_TRUE(told) << "the settings window hears of it";
     }
 }
 

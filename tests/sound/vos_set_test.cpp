@@ -21,7 +21,7 @@ struct SettingsFixture : HandlerFixture {
         state.UnitY = unit;
         LayOut();
         form.show();
-        window = std::make_unique<VosSet>(state, roles, form, pictures, ids);
+        window = std::make_unique<VosSet>(state, roles, form, pictures, ids, SoundSettings{});
         window->Toggle();
     }
 

@@ -36,6 +36,9 @@ public:
     QStringList messages; // message boxes, and the other-exit notices
     QStringList opened;   // pages opened in the browser
     QStringList sounds;   // effects by file name, voices as file@channel
+    QStringList musicStopsIfPlaying;
+    std::pair<int, int> playerVolumes{100, 100};
+    bool deviceFailed = false;
     std::vector<std::vector<int>> offered;
     std::function<void(int)> choose;
     bool hallPresent = true;
@@ -93,6 +96,9 @@ public:
         sounds << QStringLiteral("%1@%2").arg(file).arg(channel);
     }
     void StopMusic() override { events.push_back("StopMusic"); }
+    void StopMusicIfPlaying(const QString &file) override { musicStopsIfPlaying << file; }
+    void SetPlayerVolumes(int music, int effects) override { playerVolumes = {music, effects}; }
+    bool DeviceFailed() const override { return deviceFailed; }
     void SetMusicVolume(int) override {}
     void StopEffects() override { events.push_back("StopEffects"); }
     void ToggleSettingsWindow() override { events.push_back("ToggleSettingsWindow"); }

@@ -1,6 +1,7 @@
 #include "web/ad_pane_places.h"
 #include "web/plugin_web_panes.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,11 +32,29 @@ TEST(AdPanePlaces, OtherPanesHaveNoPlace) {
 TEST(PluginWebPanes, AMissingPluginLeavesThePanesEmpty) {
     QWidget surface;
     PluginWebPanes panes(u"/nonexistent/drovash-webengine.so"_qs,
-                         WebPaneSurface{&surface, [](int) { return QRect(); }}, {});
+                         WebPaneSurface{&surface, [](int) { return QRect(); }, {}}, {});
     panes.Navigate(1, u"http://127.0.0.1:1/ad.html"_qs);
     panes.Navigate(2, u"http://127.0.0.1:1/ad.html"_qs);
     EXPECT_FALSE(panes.Loaded());
     EXPECT_TRUE(surface.children().isEmpty());
+}
+
+// The engine ends the whole process when its helper program is missing; the
+// panes look for it first, stay empty, and the table plays on.
+TEST(PluginWebPanes, AMissingBrowserHelperLeavesThePanesEmpty) {
+    const QByteArray before = qgetenv("QTWEBENGINEPROCESS_PATH");
+    QTemporaryDir dir;
+    qputenv("QTWEBENGINEPROCESS_PATH", dir.filePath(u"QtWebEngineProcess"_qs).toLocal8Bit());
+    QWidget surface;
+    PluginWebPanes panes(QString::fromUtf8(DROVASH_WEBENGINE_PLUGIN),
+                         WebPaneSurface{&surface, [](int) { return QRect(); }, {}}, {});
+    panes.Navigate(1, u"http://127.0.0.1:1/ad.html"_qs);
+    EXPECT_FALSE(panes.Loaded());
+    EXPECT_TRUE(surface.children().isEmpty());
+    if (before.isEmpty())
+        qunsetenv("QTWEBENGINEPROCESS_PATH");
+    else
+        qputenv("QTWEBENGINEPROCESS_PATH", before);
 }
 
 } // namespace

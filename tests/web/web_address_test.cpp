@@ -1,6 +1,8 @@
 #include "protocol/login_reply_frame.h"
 #include "web/web_address.h"
 
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -59,6 +61,35 @@ TEST(WebAddress, AFullFieldWithoutZeroByteIsReadToItsEnd) {
 
     frame[16 + 30] = 0x07;
     EXPECT_FALSE(IsWebAddress(AdPageAddress(frame)));
+}
+
+struct UrlCase {
+    const char *name;
+    const char *url;
+    bool loopback; // a page of this machine
+    bool desktop;  // the desktop may open it for a click
+};
+
+TEST(WebAddress, LoopbackPagesAndDesktopLinks) {
+    const UrlCase cases[] = {
+        {"loopback address", "http://127.0.0.1:8080/ad", true, true},
+        {"anywhere in 127/8", "https://127.3.2.1/", true, true},
+        {"localhost", "http://localhost/ad", true, true},
+        {"ipv6 loopback", "http://[::1]:80/", true, true},
+        {"a host on the network", "http://192.0.2.7/ad", false, true},
+        {"a name that only starts like loopback", "http://127.0.0.1.example/", false, true},
+        {"a name", "https://ads.example/", false, true},
+        {"a mail address", "mailto:ads@example.com", false, true},
+        {"an empty mail address", "mailto:", false, false},
+        {"a file on loopback's disk", "file://localhost/etc/passwd", false, false},
+        {"a telephone number", "tel:12345", false, false},
+        {"script", "javascript:alert(1)", false, false},
+    };
+    for (const UrlCase &c : cases) {
+        const QUrl url(QString::fromLatin1(c.url));
+        EXPECT_EQ(IsLoopbackUrl(url), c.loopback) << c.name;
+        EXPECT_EQ(IsDesktopLink(url), c.desktop) << c.name;
+    }
 }
 
 } // namespace

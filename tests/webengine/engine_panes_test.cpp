@@ -12,9 +12,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace drovash {
 namespace {
@@ -38,8 +41,8 @@ protected:
         surface.resize(1024, 768);
         surface.show();
         panes = std::make_unique<EngineWebPanes>(
-            WebPaneSurface{&surface, PlaceOf},
-            WebPaneSettings{DataFolder(), [this](const QUrl &url) { opened << url; }});
+            WebPaneSurface{&surface, PlaceOf, {}},
+            WebPaneSettings{DataFolder(), [this](const QUrl &url) { opened << url; }, false});
     }
 
     // Navigates a pane and waits until its page is in or has failed.
@@ -224,6 +227,120 @@ TEST_F(EnginePanes, OnlyAWindowTheUserAsksForOpensInTheBrowser) {
         EXPECT_EQ(url, QUrl(server.Url("/target")));
 }
 
+struct LinkCase {
+    const char *name;
+    std::function<QByteArray(testing::PageServer &)> href;
+    const char *desktop; // what the desktop's handler is given, or null
+};
+
+void PrintTo(const LinkCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class LinkAway : public EnginePanes, public ::testing::WithParamInterface<LinkCase> {};
+
+// Where a click inside the pane leads never hides it: the table's next page
+// shows in it.
+TEST_P(LinkAway, NeverHidesThePane) {
+    const LinkCase &c = GetParam();
+    server.Page("/ad", QByteArray(HearsThePointer) + "<a href=\"" + c.href(server) +
+                           "\" onclick=\"document.title='clicked'\" style='display:block;"
+                           "position:fixed;inset:0'>away</a>");
+    server.Page("/next", "<p>next</p>");
+    AdPane &pane = Load(1, server.Url("/ad"));
+    ASSERT_TRUE(pane.view()->isVisible());
+    QWidget *input = PointAt(pane);
+    QSignalSpy finished(pane.view(), &QWebEngineView::loadFinished);
+    for (int click = 0; click < LoadMs / 2000 && pane.view()->title() != u"clicked"_qs; ++click) {
+        QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+        testing::WaitUntil([&] { return pane.view()->title() == u"clicked"_qs; }, 2000);
+    }
+    ASSERT_EQ(pane.view()->title(), u"clicked"_qs);
+    if (c.desktop) {
+        ASSERT_TRUE(testing::WaitUntil([&] { return !opened.isEmpty(); }, LoadMs));
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromLatin1(c.desktop))});
+    } else {
+        // The page's own load of the link ends, in failure.
+        ASSERT_TRUE(testing::WaitUntil([&] { return !finished.isEmpty(); }, LoadMs));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    EXPECT_FALSE(pane.Failed());
+    Load(1, server.Url("/next"));
+    EXPECT_TRUE(pane.view()->isVisible());
+    EXPECT_EQ(pane.view()->url(), QUrl(server.Url("/next")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkAway,
+    ::testing::Values(LinkCase{"MailAddress",
+                               [](testing::PageServer &) {
+                                   return QByteArray("mailto:ads@example.com");
+                               },
+                               "mailto:ads@example.com"},
+                      LinkCase{"Download",
+                               [](testing::PageServer &s) {
+                                   s.Download("/setup.bin", QByteArray(4096, 'x'));
+                                   return s.Url("/setup.bin").toLatin1();
+                               },
+                               nullptr},
+                      LinkCase{"DeadLink",
+                               [](testing::PageServer &) {
+                                   return testing::PageServer::Refused("/gone").toLatin1();
+                               },
+                               nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EnginePanes, APageWhoseProcessDiesHidesThePaneAndTheTablePlaysOn) {
+    server.Page("/ad", "<p>ad</p>");
+    AdPane &pane = Load(1, server.Url("/ad"));
+    ASSERT_TRUE(pane.view()->isVisible());
+    QWebEnginePage *page = pane.view()->page();
+    QSignalSpy died(page, &QWebEnginePage::renderProcessTerminated);
+    const qint64 pid = page->renderProcessPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    ASSERT_TRUE(died.wait(LoadMs));
+    EXPECT_FALSE(pane.view()->isVisible());
+    EXPECT_TRUE(pane.Failed());
+    Load(1, server.Url("/ad"));
+    EXPECT_FALSE(pane.view()->isVisible()) << "hidden for the run";
+}
+
+TEST_F(EnginePanes, APaneThatShowsLateOrReloadsStaysBehindTheCards) {
+    auto *cloth = new QWidget(&surface);
+    cloth->setGeometry(surface.rect());
+    cloth->show();
+    auto *hand = new QWidget(&surface);
+    auto *played = new QWidget(&surface);
+    for (QWidget *card : {hand, played}) {
+        card->setGeometry(PlaceOf(2).adjusted(20, 20, -20, -20));
+        card->show();
+    }
+    panes = std::make_unique<EngineWebPanes>(WebPaneSurface{&surface, PlaceOf, {hand, played}},
+                                             WebPaneSettings{DataFolder(), {}, false});
+    auto behind = [&](QWidget *back, QWidget *front) {
+        const QObjectList order = surface.children();
+        return order.indexOf(back) < order.indexOf(front);
+    };
+    server.Page("/ad", "<p>ad</p>");
+    AdPane &pane = Load(2, server.Url("/ad"));
+    ASSERT_TRUE(pane.view()->isVisible());
+    EXPECT_TRUE(behind(cloth, pane.view())) << "in front of the table's pictures";
+    EXPECT_TRUE(behind(pane.view(), hand));
+    EXPECT_TRUE(behind(pane.view(), played));
+
+    // The cards move to the front as they are dealt and played; the page
+    // then reloads.
+    played->raise();
+    hand->raise();
+    QSignalSpy reloaded(pane.view(), &QWebEngineView::loadFinished);
+    pane.view()->reload();
+    ASSERT_TRUE(reloaded.wait(LoadMs));
+    EXPECT_TRUE(pane.view()->isVisible());
+    EXPECT_TRUE(behind(pane.view(), hand));
+    EXPECT_TRUE(behind(pane.view(), played));
+}
+
 TEST_F(EnginePanes, AddressesThatAreNotWebPagesMakeNoPane) {
     for (const QString &address :
          {u"file:///etc/passwd"_qs, u"javascript:alert(1)"_qs, u"http://a.example/\x01"_qs})
@@ -241,7 +358,8 @@ TEST(EnginePlugin, MakesPanesThatShowThePage) {
     surface.resize(1024, 768);
     surface.show();
     PluginWebPanes panes(QString::fromUtf8(DROVASH_WEBENGINE_PLUGIN),
-                         WebPaneSurface{&surface, PlaceOf}, WebPaneSettings{DataFolder(), {}});
+                         WebPaneSurface{&surface, PlaceOf, {}},
+                         WebPaneSettings{DataFolder(), {}, false});
     panes.Navigate(2, server.Url("/ad"));
     ASSERT_TRUE(panes.Loaded());
     EXPECT_TRUE(testing::WaitUntil(
@@ -250,6 +368,33 @@ TEST(EnginePlugin, MakesPanesThatShowThePage) {
             return views.size() == 1 && views[0]->isVisible();
         },
         LoadMs));
+}
+
+// As root the engine runs without its sandbox: only the practice table's
+// own pages on this machine are shown, and a page from the network never
+// starts the engine.
+TEST(EnginePlugin, WithoutTheSandboxShowsOnlyThisMachinesPages) {
+    testing::PageServer server;
+    server.Page("/ad", "<p>ad</p>");
+    QWidget surface;
+    surface.resize(1024, 768);
+    surface.show();
+    PluginWebPanes panes(QString::fromUtf8(DROVASH_WEBENGINE_PLUGIN),
+                         WebPaneSurface{&surface, PlaceOf, {}},
+                         WebPaneSettings{DataFolder(), {}, /*withoutSandbox=*/true});
+    for (const QString &address :
+         {u"http://192.0.2.7/ad"_qs, u"https://ads.example/ad"_qs, u"http://127.0.0.1.example/"_qs})
+        panes.Navigate(1, address);
+    EXPECT_FALSE(panes.Loaded());
+    panes.Navigate(2, server.Url("/ad"));
+    ASSERT_TRUE(panes.Loaded());
+    EXPECT_TRUE(testing::WaitUntil(
+        [&] {
+            const auto views = surface.findChildren<QWebEngineView *>();
+            return views.size() == 1 && views[0]->isVisible();
+        },
+        LoadMs));
+    EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), "1");
 }
 
 } // namespace

@@ -32,6 +32,13 @@ void PageServer::Redirect(const QByteArray &path, const QByteArray &location) {
     responses_[path] = Response("302 Found", "Location: " + location + "\r\n", {});
 }
 
+void PageServer::Download(const QByteArray &path, const QByteArray &bytes) {
+    responses_[path] = Response("200 OK",
+                                "Content-Type: application/octet-stream\r\n"
+                                "Content-Disposition: attachment; filename=\"setup.bin\"\r\n",
+                                bytes);
+}
+
 void PageServer::Stall(const QByteArray &path) {
     stalled_.insert(path);
 }

@@ -17,6 +17,8 @@ public:
 
     void Page(const QByteArray &path, const QByteArray &html);
     void Redirect(const QByteArray &path, const QByteArray &location);
+    // A file the browser saves rather than shows.
+    void Download(const QByteArray &path, const QByteArray &bytes);
     void Stall(const QByteArray &path);
 
     QString Url(const QByteArray &path) const;

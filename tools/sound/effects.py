@@ -74,15 +74,11 @@ def lose():
 
 
 def countdown():
-    """The last five seconds: a tick every half second and a beep that climbs
-    each second."""
-    parts = []
-    for s in range(5):
-        parts.append((s, synth.tone(880 * 2 ** (s / 12), 0.14, ((1, 1), (2, .2)), release=0.05), 0.5))
-        for half in (0, 0.5):
-            parts.append((s + half + 0.02, synth.noise_burst(0.03, 50 + s * 2 + int(half * 2), 0.005,
-                                                             lowpass=0.9, highpass=0.95), 0.5))
-    return _mix(5.0, parts)
+    """One second of the last five: a beep and a tick. The table starts it
+    again at every second and stops it when the turn ends, so it must be
+    over before the next second begins."""
+    return _mix(0.6, [(0, synth.tone(880, 0.14, ((1, 1), (2, .2)), release=0.05), 0.5),
+                      (0.02, synth.noise_burst(0.03, 50, 0.005, lowpass=0.9, highpass=0.95), 0.5)])
 
 
 # (folder, file, recipe)
