@@ -92,12 +92,9 @@ VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pi
 void VosSet::Load() {
     setFixedSize(WindowSize(state_));
     Pending = {};
-    for (int i = Music; i <= Voices; ++i)
+    // Every switch, the cloth's too, names what a click on it will do.
+    for (int i = Music; i < Items; ++i)
         ShowSwitch(i);
-    // The cloth's first caption follows the player's profile, as the table
-    // always showed it.
-    Command2[Cloth]->SetPicture(pictures_.Picture(PictureAt(
-        ids_.DialogPicId, state_.Profile[0].Tag1 == u"00" ? BlueClothFace : GreenClothFace)));
 }
 
 void VosSet::ShowSwitch(int item) {
@@ -172,7 +169,7 @@ void VosSet::Toggle() {
     // What was confirmed before is no longer undone, and a switch turned by
     // the table since (voices off on a device error) shows as it is.
     Pending = {};
-    for (int i = Music; i <= Voices; ++i)
+    for (int i = Music; i < Items; ++i)
         ShowSwitch(i);
     move(Place(form_.frameGeometry()));
     show();

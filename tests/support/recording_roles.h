@@ -36,7 +36,7 @@ public:
     QStringList messages; // message boxes, and the other-exit notices
     QStringList opened;   // pages opened in the browser
     QStringList sounds;   // effects by file name, voices as file@channel
-    std::vector<std::vector<int>> offered;
+    std::vector<std::vector<ReadingCard>> offered;
     std::function<void(int)> choose;
     bool hallPresent = true;
 
@@ -64,9 +64,9 @@ public:
     }
 
     void ShowMessage(const QString &text) override { messages << text; }
-    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+    void ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                        std::function<void(int)> chosen) override {
-        offered = rankLists;
+        offered = readings;
         choose = std::move(chosen);
     }
     void ShowIllegalPlayNotice() override { events.push_back("notice"); }
