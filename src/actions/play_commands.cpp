@@ -195,6 +195,20 @@ void CarryOutPlay(TableContext &context, const Selection &selection, const Readi
     }
 }
 
+// The selected cards in the order a reading would play them, each with the
+// rank it would count as: the cards the player would see on the table.
+std::vector<ReadingCard> ReadingCards(const Selection &selection, const ReadingRow &reading,
+                                      int n) {
+    std::vector<int> order;
+    BuildPlayOf(selection, reading, n, 0, order);
+    const auto ranks = RankListOf(reading, n);
+    std::vector<ReadingCard> cards;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        cards.push_back(
+            {selection.codes[static_cast<std::size_t>(order[i])], i < ranks.size() ? ranks[i] : 0});
+    return cards;
+}
+
 } // namespace
 
 int RandomTake(int n) {
@@ -272,23 +286,22 @@ void PlaySelected(TableContext &context) {
         return;
     case PlayVerdict::Ambiguous: {
         std::vector<int> rows;
-        std::vector<std::vector<int>> rankLists;
+        std::vector<std::vector<ReadingCard>> offered;
         for (int r = 0; r < kMaxReadings; ++r)
             if (check.playable[static_cast<std::size_t>(r)]) {
                 rows.push_back(r);
-                const auto ranks = RankListOf(readings.Rows[static_cast<std::size_t>(r)], n);
-                rankLists.emplace_back(ranks.begin(), ranks.end());
+                offered.push_back(
+                    ReadingCards(selection, readings.Rows[static_cast<std::size_t>(r)], n));
             }
-        context.dialogs.ChooseReading(
-            rankLists, [&context, selection, readings, rows, n](int index) {
-                TableState &now = context.state;
-                // The table may have moved on while the player chose.
-                if (index < 0 || index >= static_cast<int>(rows.size()) || !now.MyPlayTurn ||
-                    !now.PlayOpen || CollectSelection(context).codes != selection.codes)
-                    return;
-                const int row = rows[static_cast<std::size_t>(index)];
-                CarryOutPlay(context, selection, readings.Rows[static_cast<std::size_t>(row)], n);
-            });
+        context.dialogs.ChooseReading(offered, [&context, selection, readings, rows, n](int index) {
+            TableState &now = context.state;
+            // The table may have moved on while the player chose.
+            if (index < 0 || index >= static_cast<int>(rows.size()) || !now.MyPlayTurn ||
+                !now.PlayOpen || CollectSelection(context).codes != selection.codes)
+                return;
+            const int row = rows[static_cast<std::size_t>(index)];
+            CarryOutPlay(context, selection, readings.Rows[static_cast<std::size_t>(row)], n);
+        });
         return;
     }
     }

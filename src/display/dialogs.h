@@ -3,10 +3,18 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace drovash {
+
+// A card of one reading of an ambiguous selection: the card itself and the
+// rank it would count as in that reading.
+struct ReadingCard {
+    std::uint32_t code = 0;
+    int standsFor = 0;
+};
 
 class Dialogs {
 public:
@@ -15,9 +23,9 @@ public:
     // A notice box with an OK button and no title.
     virtual void ShowMessage(const QString &text) = 0;
     // Asks which reading of an ambiguous selection to play, each given as its
-    // rank list; the choice arrives later through `chosen` with its index.
-    // The table stays usable meanwhile.
-    virtual void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+    // cards in play order; the choice arrives later through `chosen` with its
+    // index. The table stays usable meanwhile.
+    virtual void ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                                std::function<void(int index)> chosen) = 0;
     // The illegal-play notice ChuPai, centred over the table.
     virtual void ShowIllegalPlayNotice() = 0;

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <initializer_list>
+
 namespace drovash {
 namespace {
 
@@ -127,6 +129,11 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     ImgClose = new PictureBox(QStringLiteral("ImgClose(0)"), this);
     for (PictureBox *button : {ImgMin, ImgClose})
         button->SetStretch(false);
+    // A window too low for the top band has no title bar: nothing of it may
+    // stand over the table until the frame places it.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{imgIcon, lcaption, LbMove, ImgMin, ImgClose})
+        control->hide();
 }
 
 void MainForm::SetFrame(const QPixmap &skin, std::vector<FramePiece> pieces) {

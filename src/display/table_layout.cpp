@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace drovash {
@@ -49,6 +52,38 @@ constexpr double CoinTop[3] = {724, 40, 40};
 constexpr double LevelTop[3] = {744, 64, 64};
 constexpr double LabelWidth = 130;
 constexpr double LabelHeight = 20;
+
+// The inside of the chat box drawn on the bottom strip: its gold rim runs
+// round x 308..621, y 693..765.
+constexpr QRectF ChatBoxInside{309, 694, 312, 71};
+constexpr int GapAboveInput = 2;
+
+// The height a row of `list` takes for a line of its font, descenders and all.
+int LineHeight(const QListWidget *list) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(list->font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("国Ágjpy");
+    const QSize row =
+        list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list);
+    return std::max(row.height(), option.fontMetrics.height());
+}
+
+// The two message lines Sysmsg(0) and Sysmsg(1) fill the chat box above the
+// input box, edge to edge, each at least as high as a line of its font.
+void PlaceMessageLines(MainForm &form, Units units) {
+    const QRect inside = Scaled(ChatBoxInside, units);
+    const int room = form.Chat->geometry().top() - GapAboveInput - inside.top();
+    for (int i = 0; i < 2; ++i) {
+        QListWidget *list = form.Sysmsg[static_cast<std::size_t>(i)];
+        SetFontSize(list, units.Small() ? 7 : 9);
+        const int height = std::max(LineHeight(list), room / 2);
+        list->setGeometry(inside.left(), inside.top() + i * height, inside.width(), height);
+        list->show();
+    }
+}
 
 } // namespace
 
@@ -230,16 +265,6 @@ void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const
     form.ImgWin->hide();
 
     // The chat area between the local player's labels and the table buttons.
-    const int listTop = units.Small() ? static_cast<int>(696 * units.y - 2) : 696;
-    const int listHeight = units.Small() ? static_cast<int>((26 * units.y + 4) / 2) : 13;
-    const QRect listColumn = Scaled({312, 0, 281, 0}, units);
-    for (int i = 0; i < 2; ++i) {
-        QListWidget *list = form.Sysmsg[static_cast<std::size_t>(i)];
-        list->setGeometry(listColumn.x(), listTop + i * listHeight, listColumn.width(), listHeight);
-        SetFontSize(list, units.Small() ? 7 : 9);
-        list->show();
-    }
-    Place(form.Lbchat, {594, 695, 25, 33}, units);
     const QRect chatColumn = Scaled({312, 0, 250, 0}, units);
     if (units.Small())
         form.Chat->setGeometry(chatColumn.x(), static_cast<int>(740 * units.y), chatColumn.width(),
@@ -247,8 +272,11 @@ void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const
     else
         form.Chat->setGeometry(chatColumn.x(), 732, chatColumn.width(), 33);
     SetFontSize(form.Chat, units.Small() ? 8 : 10);
+    PlaceMessageLines(form, units);
+    Place(form.Lbchat, {594, 695, 25, 33}, units);
     form.Chat->show();
     form.Lbchat->show();
+    form.Lbchat->raise(); // the caption stands over the lines' ground
 }
 
 } // namespace drovash

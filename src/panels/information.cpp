@@ -78,4 +78,10 @@ QPoint PlayerCardPlace(int index, const QRect &tableWindow, QPoint surface, bool
     }
 }
 
+QPoint PlaceClearOf(QPoint place, QSize size, const QRect &keepClear) {
+    if (!QRect(place, size).intersects(keepClear))
+        return place;
+    return {place.x(), keepClear.bottom() + 1};
+}
+
 } // namespace drovash

@@ -32,5 +32,9 @@ std::array<QString, PlayerCardRows> PlayerCardValues(const PlayerProfile &profil
 // the top of the table, above the local player's place. `tableWindow` is the
 // table window on the screen, `surface` the table surface inside it.
 QPoint PlayerCardPlace(int index, const QRect &tableWindow, QPoint surface, bool smallScreen);
+// A card of `size` at `place` moved down just below `keepClear` when it
+// would cover any of it: an opponent's card stays off that player's video
+// frame, whose bar of buttons the pointer is on its way to.
+QPoint PlaceClearOf(QPoint place, QSize size, const QRect &keepClear);
 
 } // namespace drovash

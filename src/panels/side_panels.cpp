@@ -65,7 +65,11 @@ void SidePanels::TouMouseMove(int index) {
         return;
     const QWidget *table = form_.window();
     const QPoint surface = form_.Pic1 ? form_.Pic1->mapTo(table, QPoint()) : QPoint();
-    information_->move(PlayerCardPlace(index, table->geometry(), surface, state_.UnitX < 1.0f));
+    QPoint place = PlayerCardPlace(index, table->geometry(), surface, state_.UnitX < 1.0f);
+    if (const PictureBox *frame = form_.ImgKuang[static_cast<std::size_t>(index)])
+        place = PlaceClearOf(place, information_->size(),
+                             QRect(frame->mapToGlobal(QPoint()), frame->size()));
+    information_->move(place);
     information_->Fill(profile);
     information_->show();
 }

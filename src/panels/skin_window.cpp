@@ -2,6 +2,8 @@
 
 #include "display/picture_cache.h"
 
+#include <QBitmap>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -16,6 +18,17 @@ SkinWindow::SkinWindow(const QString &name, PictureCache &pictures, const char *
     setObjectName(name);
     setFixedSize(size); // the skin's own size
     setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void SkinWindow::showEvent(QShowEvent *event) {
+    // Cut once per size: the skin never changes, and most windows keep one size.
+    if (shapedFor_ != size()) {
+        shapedFor_ = size();
+        const QPixmap &skin = pictures_.Skin(skin_);
+        if (!skin.isNull())
+            setMask(SkinShape(skin, size()));
+    }
+    QWidget::showEvent(event);
 }
 
 void SkinWindow::paintEvent(QPaintEvent * /*event*/) {
@@ -47,6 +60,15 @@ void SkinWindow::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
         dragging_ = false;
     QWidget::mouseReleaseEvent(event);
+}
+
+QRegion SkinShape(const QPixmap &skin, QSize size) {
+    // The skin is drawn stretched over the window, a sharp twin included.
+    QImage drawn = skin.toImage()
+                       .convertToFormat(QImage::Format_ARGB32)
+                       .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(1);
+    return QRegion(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 
 QFont PanelFont(double points) {

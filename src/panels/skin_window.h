@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 class QLabel;
@@ -25,6 +26,8 @@ public:
     bool Draggable = false;
 
 protected:
+    // The window takes the outline of its skin before it first shows.
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -34,8 +37,14 @@ private:
     PictureCache &pictures_;
     const char *skin_;
     bool dragging_ = false;
-    QPoint grip_; // the press position inside the window
+    QPoint grip_;     // the press position inside the window
+    QSize shapedFor_; // the size the window's outline was cut for
 };
+
+// The outline of a skin drawn over a window of `size`: the pixels the skin
+// covers at least half; its clear rounded corners stay outside. A window
+// cut to it shows no corners of its own, with or without a compositor.
+QRegion SkinShape(const QPixmap &skin, QSize size);
 
 // The panels' bold song-style face at a point size.
 QFont PanelFont(double points);

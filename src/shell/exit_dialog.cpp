@@ -3,6 +3,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace drovash {
@@ -45,6 +46,12 @@ ExitDialog::ExitDialog(PictureCache &pictures, QWidget *owner)
         if (button == Qt::LeftButton)
             hide();
     });
+}
+
+void ExitDialog::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Escape)
+        return SkinWindow::keyPressEvent(event);
+    hide();
 }
 
 } // namespace drovash

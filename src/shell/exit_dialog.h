@@ -24,6 +24,10 @@ public:
     PictureBox *pbCancel = nullptr;
 
     std::function<void()> CloseMe;
+
+protected:
+    // Esc on the dialog is its cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace drovash

@@ -1,69 +1,131 @@
 #include "shell/reading_chooser.h"
 
-#include "display/picture_cache.h"
-#include "display/picture_ids.h"
+#include "display/picture_box.h"
+#include "panels/panel_art.h"
+#include "panels/skin_window.h"
 
-#include <QLabel>
-#include <QLayout>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace drovash {
 namespace {
-constexpr int FaceStep = 22; // visible width of each card of the row
-constexpr int FaceHeight = 60;
+
+constexpr int LargestFace = 72;   // card height in a row, as in the opponents' play rows
+constexpr int SmallestFace = 28;  // still tells rank and suit apart
+constexpr double CardStep = 0.45; // of a card's width: the corner index stays in sight
+constexpr int RowGap = 6;
+constexpr int RowPadding = 4;
+constexpr int GapAboveButtons = 8;
+const QColor RowHover(226, 184, 74, 90);
+
+// One reading: a click anywhere on it chooses it.
+class ReadingRow final : public QWidget {
+public:
+    ReadingRow(int index, QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("reading%1").arg(index));
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::PointingHandCursor);
+    }
+    std::function<void()> Chosen;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        if (event->button() == Qt::LeftButton && Chosen)
+            return Chosen();
+        QWidget::mousePressEvent(event);
+    }
+    void paintEvent(QPaintEvent *) override {
+        if (!underMouse())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(RowHover);
+        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+    }
+};
+
 } // namespace
 
-ReadingChooser::ReadingChooser(PictureCache &pictures, const PictureIds &ids, QWidget *parent)
-    : QFrame(parent, Qt::Popup), pictures_(pictures), ids_(ids) {
+ReadingChooser::ReadingChooser(QWidget *parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ReadingChooser"));
-    setFrameShape(QFrame::Box);
-    new QVBoxLayout(this);
 }
 
-QPixmap ReadingChooser::Faces(const std::vector<int> &ranks) const {
-    const int faceWidth = FaceHeight * 3 / 4;
-    QPixmap row(faceWidth + FaceStep * static_cast<int>(ranks.size() - 1), FaceHeight);
-    row.fill(Qt::transparent);
-    QPainter painter(&row);
-    int x = 0;
-    for (int rank : ranks) {
-        // Faces in one suit: the rank is what a reading decides, not the suit.
-        const int face = rank == 16 || rank == 3 ? 3 : rank;
-        painter.drawPixmap(QRect(x, 0, faceWidth, FaceHeight),
-                           pictures_.Picture(PictureAt(ids_.CardPicId, 48 + face)));
-        x += FaceStep;
-    }
-    return row;
+QWidget *ReadingChooser::Row(int index) const {
+    return index >= 0 && index < static_cast<int>(rows_.size())
+               ? rows_[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
-void ReadingChooser::Offer(const std::vector<std::vector<int>> &rankLists,
-                           const std::vector<int> &rows, QPoint at,
-                           std::function<void(int)> chosen) {
-    QLayout *column = layout();
-    while (QLayoutItem *item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    auto *title = new QLabel(QStringLiteral("请选择出牌方式"), this);
-    column->addWidget(title);
-    for (std::size_t i = 0; i < rankLists.size() && i < rows.size(); ++i) {
-        auto *button = new QPushButton(this);
-        const QPixmap faces = Faces(rankLists[i]);
-        button->setIcon(faces);
-        button->setIconSize(faces.size());
-        button->setObjectName(QStringLiteral("reading%1").arg(i));
-        const int row = rows[i];
-        connect(button, &QPushButton::clicked, this, [this, row, chosen] {
+void ReadingChooser::Offer(const std::vector<std::vector<QPixmap>> &rows, const QRect &buttons,
+                           const QRect &table, qreal ratio, std::function<void(int)> chosen) {
+    for (QWidget *row : rows_)
+        delete row;
+    rows_.clear();
+    const int faceHeight = ChooserFaceHeight(static_cast<int>(rows.size()), buttons, table);
+    const int faceWidth = faceHeight * 3 / 4;
+    const int step = static_cast<int>(faceWidth * CardStep);
+    int widest = 0;
+    for (const auto &faces : rows)
+        widest = std::max(widest, faceWidth + step * (static_cast<int>(faces.size()) - 1));
+    const int rowWidth = widest + 2 * RowPadding;
+    const int rowHeight = faceHeight + 2 * RowPadding;
+    const QSize size(std::max(rowWidth + 2 * PanelRim, 200),
+                     PanelTitleBand + static_cast<int>(rows.size()) * (rowHeight + RowGap) -
+                         RowGap + PanelRim);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        auto *row = new ReadingRow(static_cast<int>(r), this);
+        row->setGeometry((size.width() - rowWidth) / 2,
+                         PanelTitleBand + static_cast<int>(r) * (rowHeight + RowGap), rowWidth,
+                         rowHeight);
+        int x = RowPadding;
+        for (const QPixmap &face : rows[r]) {
+            auto *card = new PictureBox(QStringLiteral("card"), row);
+            card->setAttribute(Qt::WA_TransparentForMouseEvents);
+            card->SetStretch(true);
+            card->SetPicture(face);
+            card->setGeometry(x, RowPadding, faceWidth, faceHeight);
+            card->show();
+            x += step;
+        }
+        const int index = static_cast<int>(r);
+        row->Chosen = [this, index, chosen] {
             hide();
-            chosen(row);
-        });
-        column->addWidget(button);
+            chosen(index);
+        };
+        row->show();
+        rows_.push_back(row);
     }
-    adjustSize();
-    move(at - QPoint(width() / 2, height()));
+    setFixedSize(size);
+    panel_ = PaintPanel(size, ratio, QStringLiteral("请选择出牌方式"));
+    setMask(SkinShape(panel_, size));
+    move(ChooserPlace(size, buttons, table));
     show();
+    raise();
+}
+
+void ReadingChooser::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, panel_);
+}
+
+int ChooserFaceHeight(int rows, const QRect &buttons, const QRect &table) {
+    if (rows <= 0)
+        return LargestFace;
+    const int room = buttons.top() - GapAboveButtons - table.top() - PanelTitleBand - PanelRim;
+    const int perRow = room / rows - RowGap - 2 * RowPadding;
+    return std::clamp(perRow, SmallestFace, LargestFace);
+}
+
+QPoint ChooserPlace(QSize size, const QRect &buttons, const QRect &table) {
+    const int left = buttons.center().x() - size.width() / 2;
+    const int top = buttons.top() - GapAboveButtons - size.height();
+    return {
+        std::clamp(left, table.left(), std::max(table.left(), table.right() + 1 - size.width())),
+        std::max(top, table.top())};
 }
 
 } // namespace drovash

@@ -1,32 +1,46 @@
 #pragma once
-// When the raised cards can be read as more than one play, a small popup
-// shows each reading as a row of card faces; a click plays that reading.
-// Esc or a click elsewhere closes it and nothing is played.
+// When the raised cards can be read as more than one play, a small window in
+// the table's skin shows each reading as a row of the player's own cards in
+// the order the play would lay them, a wild card badged with the rank it
+// stands for; a click on a row plays that reading. It stands above the play
+// buttons, never over them. Esc or a click elsewhere closes it and nothing is
+// played.
 
-#include <QFrame>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
 namespace drovash {
 
-class PictureCache;
-struct PictureIds;
-
-class ReadingChooser : public QFrame {
+class ReadingChooser : public QWidget {
     Q_OBJECT
 public:
-    ReadingChooser(PictureCache &pictures, const PictureIds &ids, QWidget *parent = nullptr);
+    explicit ReadingChooser(QWidget *parent = nullptr);
 
-    // Each reading is its rank list; the row index goes back through `chosen`.
-    void Offer(const std::vector<std::vector<int>> &rankLists, const std::vector<int> &rows,
-               QPoint at, std::function<void(int)> chosen);
+    // Each row holds the faces of one reading's cards; `buttons` are the play
+    // buttons and `table` the table window, both on the screen.
+    void Offer(const std::vector<std::vector<QPixmap>> &rows, const QRect &buttons,
+               const QRect &table, qreal ratio, std::function<void(int)> chosen);
+
+    // The row of reading `index`, its cards the picture boxes inside it.
+    QWidget *Row(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap Faces(const std::vector<int> &ranks) const;
-
-    PictureCache &pictures_;
-    const PictureIds &ids_;
+    QPixmap panel_;
+    std::vector<QWidget *> rows_;
 };
+
+// How high the cards of `rows` rows may stand so that the chooser fits
+// between the top of the table window and the play buttons.
+int ChooserFaceHeight(int rows, const QRect &buttons, const QRect &table);
+// Where a chooser of `size` stands: centred over the play buttons with its
+// bottom above them, inside the table window.
+QPoint ChooserPlace(QSize size, const QRect &buttons, const QRect &table);
 
 } // namespace drovash

@@ -33,6 +33,7 @@
 #include "store/hand_record.h"
 #include "store/ini_file.h"
 #include "table/deal.h"
+#include "table/hand_view.h"
 #include "table/players_leaving.h"
 #include "table/reset.h"
 #include "table/seating.h"
@@ -200,6 +201,9 @@ void Table::WireParts() {
     AddWordTimeout(*pump_, context);
 
     dialogs_->Guard = [this](std::function<void()> work) { Guarded(work); };
+    dialogs_->CardFace = [this](std::uint32_t code, int standsFor) {
+        return CardFacePicture(*context_, code, standsFor);
+    };
     hover_->HideInformation = [this] { panels_->information().hide(); };
     ConnectControls();
     ConnectTitleBar();

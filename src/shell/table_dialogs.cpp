@@ -15,8 +15,6 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 
-#include <numeric>
-
 namespace drovash {
 
 TableDialogs::TableDialogs(TableState &state, MainForm &form, PictureCache &pictures,
@@ -34,20 +32,34 @@ void TableDialogs::ShowMessage(const QString &text) {
         QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok).exec();
 }
 
-void TableDialogs::ChooseReading(const std::vector<std::vector<int>> &rankLists,
+void TableDialogs::ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                                  std::function<void(int)> chosen) {
     if (!chooser_)
-        chooser_ = std::make_unique<ReadingChooser>(pictures_, ids_);
-    const QPoint above =
-        form_.Pic1->mapToGlobal(QPoint(state_.Player[0].HandX, state_.HandTop - 10));
-    std::vector<int> indexes(rankLists.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    chooser_->Offer(rankLists, indexes, above, [this, chosen](int index) {
-        if (Guard)
-            Guard([&] { chosen(index); });
-        else
-            chosen(index);
-    });
+        chooser_ = std::make_unique<ReadingChooser>();
+    std::vector<std::vector<QPixmap>> rows;
+    for (const auto &reading : readings) {
+        std::vector<QPixmap> faces;
+        for (const ReadingCard &card : reading)
+            faces.push_back(CardFace ? CardFace(card.code, card.standsFor) : QPixmap());
+        rows.push_back(std::move(faces));
+    }
+    // The play buttons as they stand this turn; the chooser keeps clear of them.
+    QRect buttons;
+    for (int j = 0; j < 3; ++j) {
+        const QWidget *button = form_.Operation[static_cast<std::size_t>(j)];
+        if (button->isVisible())
+            buttons |= QRect(button->mapToGlobal(QPoint()), button->size());
+    }
+    if (buttons.isNull())
+        buttons = QRect(form_.Pic1->mapToGlobal(QPoint(state_.Player[0].HandX, state_.HandTop)),
+                        QSize(1, 1));
+    chooser_->Offer(rows, buttons, form_.window()->geometry(), form_.devicePixelRatioF(),
+                    [this, chosen](int index) {
+                        if (Guard)
+                            Guard([&] { chosen(index); });
+                        else
+                            chosen(index);
+                    });
 }
 
 void TableDialogs::ShowIllegalPlayNotice() {

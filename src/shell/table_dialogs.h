@@ -4,6 +4,7 @@
 
 #include "display/dialogs.h"
 
+#include <QPixmap>
 #include <QUrl>
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
     ~TableDialogs() override;
 
     void ShowMessage(const QString &text) override;
-    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+    void ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                        std::function<void(int index)> chosen) override;
     void ShowIllegalPlayNotice() override;
     void HideIllegalPlayNotice() override;
@@ -47,6 +48,10 @@ public:
 
     // Runs a choice made in the chooser; the table guards it like any event.
     std::function<void(std::function<void()>)> Guard;
+    // The face of a card as the table draws it, wild badge and all.
+    std::function<QPixmap(std::uint32_t code, int standsFor)> CardFace;
+    // The chooser while it was ever offered, else null.
+    ReadingChooser *Chooser() const { return chooser_.get(); }
 
 private:
     TableState &state_;

@@ -144,6 +144,9 @@ void TableExits::CloseTable() {
         form.OK[v]->hide();
         form.Speak[v]->hide();
     }
+    // Every place is empty now; counted from nothing, the next table's third
+    // player fills it and brings its window to the front.
+    state.PlayerCount = 0;
     context_->chat.TableClosed();
     context_->connection.rings.Clear();
     form.showMinimized();

@@ -125,15 +125,11 @@ void VosSet::Load() {
     setFixedSize(WindowSize(state_));
     Pending = {};
     Refresh();
-    // The green cloth's first caption follows the player's profile, as the
-    // table always showed it.
-    if (!AltBackground)
-        Command2[Cloth]->SetPicture(pictures_.Picture(PictureAt(
-            ids_.DialogPicId, state_.Profile[0].Tag1 == u"00" ? BlueClothFace : GreenClothFace)));
 }
 
 void VosSet::Refresh() {
-    for (int i = Music; i <= Voices; ++i)
+    // Every switch, the cloth's too, names what a click on it will do.
+    for (int i = Music; i < Items; ++i)
         ShowSwitch(i);
     DeviceLine->setVisible(sound_.DeviceFailed());
 }

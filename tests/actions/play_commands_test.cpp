@@ -1,6 +1,9 @@
 #include "actions/play_commands.h"
 #include "actions/selection.h"
 #include "hand_fixture.h"
+#include "rules/card.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,21 @@ TEST(PlaySelected, AnAmbiguousSelectionAsksAndPlaysTheChosenReading) {
     PlaySelected(f.context);
     EXPECT_TRUE(f.Sent().empty());
     ASSERT_EQ(f.roles.offered.size(), 2u);
+    // Each reading offers the raised cards themselves, suits and all, the
+    // wild one with the rank it would stand for.
+    for (const auto &reading : f.roles.offered) {
+        std::vector<std::uint32_t> codes;
+        for (const ReadingCard &card : reading)
+            codes.push_back(card.code);
+        std::sort(codes.begin(), codes.end());
+        EXPECT_EQ(codes,
+                  (std::vector<std::uint32_t>{Card(4, 1, 1), Card(5, 2, 2), Card(13, 4, 3, true)}));
+        for (const ReadingCard &card : reading) {
+            if (!IsWild(card.code)) {
+                EXPECT_EQ(card.standsFor, Rank(card.code));
+            }
+        }
+    }
     const auto &second = f.roles.offered[1];
     ASSERT_TRUE(f.roles.choose);
     f.roles.choose(1);
@@ -81,7 +99,9 @@ TEST(PlaySelected, AnAmbiguousSelectionAsksAndPlaysTheChosenReading) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][18], 3) << "a straight";
     const int wildRank = sent[0][40] >> 4;
-    EXPECT_TRUE(std::find(second.begin(), second.end(), wildRank) != second.end());
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [&](const ReadingCard &card) {
+        return IsWild(card.code) && card.standsFor == wildRank;
+    }));
 }
 
 TEST(PlaySelected, ALateChoiceAfterTheTurnEndedPlaysNothing) {

@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"SecondMessageLine",
                   Large,
                   [](MainForm &f) { return f.Sysmsg[1]; },
-                  {312, 709, 281, 13}},
+                  {309, 712, 312, 18}},
         Placement{"SecondMessageLineSmall",
                   Small,
                   [](MainForm &f) { return f.Sysmsg[1]; },
-                  {244, 553, 220, 12}},
+                  {241, 559, 244, 17}},
         Placement{"ChatBoxSmall", Small, [](MainForm &f) { return f.Chat; }, {244, 578, 195, 17}},
         Placement{
             "BottomStrip", Large, [](MainForm &f) { return f.imgDilan; }, {0, 651, 1024, 117}}),

@@ -99,7 +99,12 @@ TEST(AvatarHover, RestingOnTheRightPlayerShowsTheirCardTwoThirdsAcross) {
     Information &card = f.panels.information();
     ASSERT_TRUE(card.isVisible());
     const QPoint surface = f.Surface();
-    EXPECT_EQ(card.pos(), QPoint(100 + surface.x() + 2 * 1024 / 3, 50 + surface.y() + 84));
+    // 0.11 of the table down would cover the player's video frame and its
+    // bar of buttons: the card stands just below the frame.
+    const PictureBox *frame = f.form.ImgKuang[2];
+    const int belowFrame = frame->mapToGlobal(QPoint(0, frame->height())).y();
+    EXPECT_GT(belowFrame, 50 + surface.y() + 84);
+    EXPECT_EQ(card.pos(), QPoint(100 + surface.x() + 2 * 1024 / 3, belowFrame));
     EXPECT_EQ(card.Inf[0]->text(), QStringLiteral("right"));
     EXPECT_EQ(card.Inf[7]->text(), QStringLiteral("8"));
     EXPECT_EQ(card.Inf[0]->textFormat(), Qt::PlainText);

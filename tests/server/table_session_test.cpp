@@ -38,6 +38,28 @@ TEST_F(ServerTableTest, LoginRepliesCarryTurnTimeAdAndSeating) {
     EXPECT_EQ(bob.Frames()[static_cast<std::size_t>(robot + 1)][208], 1);
 }
 
+TEST_F(ServerTableTest, AnAccountKeepsItsProfileFromLoginToLogin) {
+    Open(QuickTable(2));
+    // The account's own seat-info frame: nick, picture, gender, coins, title.
+    const auto profileOf = [](const ScriptedPlayer &player) {
+        const Frame &own = player.Frames()[static_cast<std::size_t>(player.Find(20))];
+        return std::vector<std::uint8_t>(own.begin() + 16, own.begin() + 208);
+    };
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (int login = 0; login < 4; ++login) {
+        SCOPED_TRACE(login);
+        ScriptedPlayer &alice = Join("alice");
+        ASSERT_TRUE(alice.WaitFor(20));
+        seen.push_back(profileOf(alice));
+        const int seat = alice.Seat();
+        ASSERT_GE(seat, 0);
+        alice.Send(BuildLeaveFrame(static_cast<std::uint8_t>(1 << seat)));
+        ASSERT_TRUE(testing::WaitUntil([&] { return !alice.IsConnected(); }));
+    }
+    for (std::size_t login = 1; login < seen.size(); ++login)
+        EXPECT_EQ(seen[login], seen[0]) << "login " << login;
+}
+
 TEST_F(ServerTableTest, RefusesBadTokensAndAFullTable) {
     Open(QuickTable(2));
     ScriptedPlayer stranger(server_->Port(), "eve");

@@ -17,8 +17,15 @@ namespace drovash::testing {
 // Our turn to lead on a dealt table, the first card raised by a click, the
 // score board and history board open.
 struct DealtTable : TableFixture {
-    explicit DealtTable(QSize screen = QSize(1280, 1024), const Frame &deal = DealFrame())
-        : TableFixture(QStringLiteral("Quenmere"), false, screen) {
+    // With ownParts the table runs its own chat and sound, windows and all,
+    // instead of the recorder.
+    explicit DealtTable(QSize screen = QSize(1280, 1024), const Frame &deal = DealFrame(),
+                        bool ownParts = false)
+        : TableFixture(QStringLiteral("Quenmere"), false, screen, ownParts) {
+        if (ownParts) {
+            ownChat = true;
+            table = MakeTable();
+        }
         table->Start(LaunchLineFor(server.Port()));
         TickUntil([&] { return server.Frames().size() == 1; });
         server.Send(AdmittedFrame());

@@ -42,6 +42,29 @@ TEST(TitleBar, StandsInTheTopBandOfTheFullSizeWindow) {
     EXPECT_EQ(form.FramePieces().size(), 8u);
 }
 
+TEST(TitleBar, WithoutATopBandNoTitleBarControlShowsOverTheTable) {
+    struct Case {
+        const char *name;
+        QSize screen;
+        bool titleBar;
+    };
+    for (const Case &c :
+         {Case{"1280x1024", {1280, 1024}, true}, Case{"1366x768", {1366, 768}, false},
+          Case{"1024x768", {1024, 768}, false}, Case{"800x600", {800, 600}, false}}) {
+        SCOPED_TRACE(c.name);
+        DealtTable t(c.screen);
+        MainForm &form = t.table->mainForm();
+        for (QWidget *control : std::initializer_list<QWidget *>{form.lcaption, form.LbMove,
+                                                                 form.ImgMin, form.ImgClose})
+            EXPECT_EQ(control->isVisible(), c.titleBar) << control->objectName().toStdString();
+        if (!c.titleBar)
+            continue;
+        for (PictureBox *avatar : form.Tou)
+            EXPECT_FALSE(form.lcaption->geometry().intersects(
+                QRect(avatar->mapTo(&form, QPoint()), avatar->size())));
+    }
+}
+
 TEST(TitleBar, TheCloseButtonIsTheTablesLeaveButton) {
     DealtTable t;
     MainForm &form = t.table->mainForm();

@@ -1,10 +1,16 @@
 // The hall's four orders over the real hall socket, against a table logged
 // in at a server on loopback.
 
+#include "display/main_form.h"
+#include "display/picture_box.h"
 #include "net/game_socket.h"
 #include "protocol/outbound_frames.h"
+#include "shell/exit_dialog.h"
 #include "support/table_fixture.h"
+#include "table/seat_frames.h"
 #include "table/table_pause.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +105,36 @@ TEST(HallOrders, TheReconnectOrderLogsInAfreshWithCommand18) {
         t.TickUntil([&] { return t.server.Accepted() == 2 && !t.server.Frames().empty(); }));
     EXPECT_EQ(t.server.Frames()[0][3], 18);
     EXPECT_FALSE(t.table->state.ButtonLatch[TableButton::Start]) << "the start button is free";
+}
+
+TEST(HallOrders, BackAtATableFromTheHallTheWindowComesToTheFront) {
+    HallTable t;
+    MainForm &form = t.table->mainForm();
+    const auto seatAll = [&] {
+        for (const Frame &seat : {SeatInfoFrame(2, 2, "alice", u"小明"_qs, 1200, false),
+                                  SeatInfoFrame(2, 4, "robot2", u"阿花"_qs, 5600, true),
+                                  SeatInfoFrame(2, 1, "robot3", u"老王"_qs, 9000, true)})
+            t.server.Send(seat);
+        return t.TickUntil(
+            [&] { return !form.Nid[1]->text().isEmpty() && !form.Nid[2]->text().isEmpty(); });
+    };
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 2) {
+            // The player left by the leave dialog; the hall seats the player again.
+            QTest::mouseClick(form.AnNiu[TableButton::Leave], Qt::LeftButton);
+            QTest::mouseClick(t.table->frmExit().pbCloseMe, Qt::LeftButton);
+            ASSERT_TRUE(t.TickUntil([&] { return t.table->pause().Running(); }));
+            t.table->pause().timer.Fire();
+            ASSERT_TRUE(form.isMinimized());
+            t.hall->Send(0x16);
+            ASSERT_TRUE(t.TickUntil([&] { return t.server.Accepted() == 2; }));
+        }
+        t.Admit();
+        form.showMinimized(); // the hall is in front while the table fills
+        ASSERT_TRUE(seatAll());
+        EXPECT_FALSE(form.isMinimized()) << "the full table is in front";
+    }
 }
 
 TEST(HallOrders, AnOrderDuringAPauseWaitsForItsEnd) {

@@ -48,6 +48,20 @@ TEST(LeaveDialog, OpensCentredFromEscTheLeaveButtonAndTheDesktopsClose) {
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST(LeaveDialog, EscOnTheDialogItselfIsCancel) {
+    DealtTable t;
+    ExitDialog &dialog = t.table->frmExit();
+    Click(t.table->mainForm().AnNiu[TableButton::Leave]);
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.activateWindow();
+    // The key goes to the dialog's window, where the player's focus now is.
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    WaitUntil([] { return false; }, 20);
+    EXPECT_NE(t.server.Frames().back(), BuildLeaveFrame(2)) << "the player stays";
+    EXPECT_EQ(t.table->Winsock1().State(), SocketState::Connected);
+}
+
 TEST(LeaveDialog, WarnsOfTheLostPointsOnlyAPlayerInAHand) {
     struct Case {
         const char *name;

@@ -45,7 +45,8 @@ QColor MiddleOf(QWidget *pane) {
 }
 
 struct VideoTable : TableFixture {
-    VideoTable() {
+    explicit VideoTable(QSize screen = QSize(1280, 1024))
+        : TableFixture(QStringLiteral("Quenmere"), false, screen) {
         table->Start(LaunchLineFor(server.Port()));
         TickUntil([&] { return server.Frames().size() == 1; });
         server.Send(AdmittedFrame());
@@ -281,6 +282,31 @@ TEST(TableVideo, TheBarsLightUnderThePointerAndThePaneTalksToItsPlayer) {
     t.roles.events.clear();
     QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
     EXPECT_EQ(t.roles.events, std::vector<std::string>{"AddressPlayer 1"});
+}
+
+TEST(TableVideo, ThePlayerCardFromAPaneLeavesThePanesBarToItsClicks) {
+    struct Case {
+        const char *name;
+        QSize screen;
+        int view;
+        int enlarge; // ImCmd of the pane's enlarge button
+    };
+    for (const Case &c :
+         {Case{"left, 1280x1024", {1280, 1024}, 1, 5}, Case{"right, 1280x1024", {1280, 1024}, 2, 9},
+          Case{"left, 800x600", {800, 600}, 1, 5}, Case{"right, 800x600", {800, 600}, 2, 9}}) {
+        SCOPED_TRACE(c.name);
+        VideoTable t(c.screen);
+        t.Linked(10, 10);
+        t.videoSocket.ReportFrame(c.view, ColourFrame(Qt::red));
+        MouseMoveOver(t.video().vshow1[static_cast<std::size_t>(c.view)]);
+        ASSERT_TRUE(t.table->panels().information().isVisible());
+        // On its way from the picture to the bar the pointer has brought the card up.
+        PictureBox *enlarge = t.video().ImCmd[static_cast<std::size_t>(c.enlarge)];
+        ClickOnScreen(enlarge->mapToGlobal(enlarge->rect().center()), t.form().window());
+        ZoomWindowForm *zoom = t.video().ZoomWindow(c.view);
+        ASSERT_NE(zoom, nullptr) << "the click reached the bar";
+        EXPECT_TRUE(zoom->IsOpen());
+    }
 }
 
 TEST(TableVideo, PhotosGoIntoTheAlbumAsPicturesAndEachSaysSo) {

@@ -16,9 +16,10 @@ namespace {
 struct SettingsFixture : HandlerFixture {
     std::unique_ptr<VosSet> window;
 
-    explicit SettingsFixture(float unit = 1.0f) {
+    explicit SettingsFixture(float unit = 1.0f, const QString &profileTag = {}) {
         state.UnitX = unit;
         state.UnitY = unit;
+        state.Profile[0].Tag1 = profileTag;
         LayOut();
         form.show();
         window = std::make_unique<VosSet>(state, roles, form, pictures, ids, SoundSettings{});
@@ -93,6 +94,26 @@ TEST(VosSet, TheClothChangesOnlyOnAFullSizeTable) {
             EXPECT_FALSE(f.window->AltBackground);
             EXPECT_EQ(f.form.Pic1->pixmap().toImage(), f.pictures.Skin("table_green").toImage());
         }
+    }
+}
+
+TEST(VosSet, TheClothSwitchLikeTheMusicSwitchNamesWhatAClickWillDo) {
+    constexpr int BlueCloth = 6, GreenCloth = 7;
+    // Whatever the player's profile tag, the table starts green.
+    for (const char *tag : {"00", "kelvra", ""}) {
+        SCOPED_TRACE(tag);
+        SettingsFixture f(1.0f, QString::fromLatin1(tag));
+        EXPECT_TRUE(f.Shows(VosSet::Cloth, BlueCloth))
+            << "on the green cloth a click turns it blue";
+        f.Click(f.window->Command2[VosSet::Cloth]);
+        EXPECT_TRUE(f.Shows(VosSet::Cloth, GreenCloth)) << "at once, as the music's switch";
+        f.Click(f.window->Command1[1]);
+        EXPECT_TRUE(f.Shows(VosSet::Cloth, BlueCloth));
+        f.window->Toggle();
+        f.Click(f.window->Command2[VosSet::Cloth]);
+        f.Click(f.window->Command1[0]);
+        f.window->Toggle();
+        EXPECT_TRUE(f.Shows(VosSet::Cloth, GreenCloth)) << "opened again on the blue cloth";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,32 @@ inline void ClickThroughWindow(QWidget *control, Qt::MouseButton button = Qt::Le
     QWidget *top = control->window();
     QTest::mouseClick(top->windowHandle(), button, {},
                       control->mapTo(top, control->rect().center()));
+}
+
+// The window a press at screen point `at` lands on: a shown side window
+// whose shape holds the point, since the side windows stand above the table
+// window `table`; else the table window where it covers the point.
+inline QWidget *WindowAt(QPoint at, QWidget *table) {
+    const auto holds = [at](QWidget *window) {
+        if (!window->isVisible() || !window->geometry().contains(at))
+            return false;
+        const QRegion shape = window->mask();
+        return shape.isEmpty() || shape.contains(window->mapFromGlobal(at));
+    };
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != table && holds(window))
+            return window;
+    return holds(table) ? table : nullptr;
+}
+
+// A left click at screen point `at`, delivered to the window it lands on,
+// which hands it to its control under the pointer.
+inline void ClickOnScreen(QPoint at, QWidget *table) {
+    QWidget *window = WindowAt(at, table);
+    if (!window || !window->windowHandle())
+        return;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      window->windowHandle()->mapFromGlobal(at));
 }
 
 } // namespace drovash::testing

@@ -39,7 +39,7 @@ public:
     QStringList musicStopsIfPlaying;
     std::pair<int, int> playerVolumes{100, 100};
     bool deviceFailed = false;
-    std::vector<std::vector<int>> offered;
+    std::vector<std::vector<ReadingCard>> offered;
     std::function<void(int)> choose;
     bool hallPresent = true;
 
@@ -67,9 +67,9 @@ public:
     }
 
     void ShowMessage(const QString &text) override { messages << text; }
-    void ChooseReading(const std::vector<std::vector<int>> &rankLists,
+    void ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                        std::function<void(int)> chosen) override {
-        offered = rankLists;
+        offered = readings;
         choose = std::move(chosen);
     }
     void ShowIllegalPlayNotice() override { events.push_back("notice"); }

@@ -159,8 +159,11 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
     if (!returning) {
         s = Seat{};
         s.taken = true;
-        s.profile = HumanProfile(*account, options_.startingCoins, rng_);
+        const auto kept = accounts_.find(*account);
+        s.profile = kept != accounts_.end() ? kept->second
+                                            : HumanProfile(*account, options_.startingCoins, rng_);
         GiveUniqueNickName(seat);
+        accounts_[*account] = s.profile;
         s.tag = FreshTag();
         s.seatedAtMs = nowMs;
     }
@@ -308,7 +311,10 @@ void TableEngine::Leave(int seat) {
 }
 
 void TableEngine::FreeSeat(int seat) {
-    seats_[static_cast<std::size_t>(seat)] = Seat{};
+    Seat &s = seats_[static_cast<std::size_t>(seat)];
+    if (s.taken && !s.computer)
+        accounts_[s.profile.account] = s.profile;
+    s = Seat{};
     output_.SeatsChanged();
 }
 

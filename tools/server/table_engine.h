@@ -128,6 +128,9 @@ private:
     std::mt19937_64 chatRng_;
     std::array<Seat, kSeats> seats_;
     std::map<ConnectionId, int> links_; // logged-in connections and their seats
+    // Every account seen since the server started, as it last sat at the
+    // table: a player who comes back is the same player, coins and all.
+    std::map<std::string, PlayerProfile> accounts_;
     std::optional<TableHand> hand_;
     int handsStarted_ = 0;
     int handsSettled_ = 0;
