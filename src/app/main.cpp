@@ -2,6 +2,7 @@
 
 #include "app/usage.h"
 #include "drovash/version.h"
+#include "protocol/hall_socket.h"
 #include "shell/launch_line.h"
 #include "shell/operator_site_setting.h"
 #include "shell/program_folder.h"
@@ -39,6 +40,13 @@ int main(int argc, char *argv[]) {
         std::puts("drovash " DROVASH_VERSION);
         return 0;
     }
+    // A hall socket folder that others could reach would let them pose as
+    // the hall: the client does not start with one.
+    const drovash::HallSocketFolder hallFolder = drovash::HallSocketDir();
+    if (!hallFolder.Usable()) {
+        std::fprintf(stderr, "drovash: %s\n", hallFolder.refusal.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drovash"));
     QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
@@ -49,6 +57,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     drovash::TableOptions options;
+    options.hallDir = hallFolder.path;
     // The demo plays the local seat by itself.
     options.autoPlay = qEnvironmentVariableIntValue("DROVASH_AUTOPLAY") == 1;
     options.operatorSite =

@@ -21,6 +21,7 @@ inline constexpr const char *ClientUsage =
     "  DROVASH_AUTOPLAY=1      play the local seat automatically\n"
     "  DROVASH_VIDEO_SOURCE    test-pattern films a test picture instead of a camera\n"
     "  DROVASH_OPERATOR_SITE   the operator's web site shown in the web panes\n"
+    "  QUENMERE_SOCKET_DIR     the hall socket's folder (yours, mode 0700)\n"
     "  SDL_AUDIODRIVER=dummy   play without a sound device\n"
     "  QT_QPA_PLATFORM=offscreen  run without a display\n";
 

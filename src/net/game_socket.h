@@ -25,6 +25,9 @@ public:
     virtual void Connect(const QString &host, std::uint16_t port) = 0;
     virtual void Close() = 0;
     virtual void SendData(std::span<const std::uint8_t> bytes) = 0;
+    // While held, nothing is read: arriving bytes wait with the system (as
+    // they would behind a blocking wait) and are delivered once released.
+    virtual void HoldReading(bool hold) = 0;
 
     std::function<void(QByteArrayView)> DataArrival;
     std::function<void()> Connected; // the proxy handshake waits for it
@@ -39,6 +42,7 @@ public:
     void Connect(const QString &host, std::uint16_t port) override;
     void Close() override { state = SocketState::Closed; }
     void SendData(std::span<const std::uint8_t> bytes) override;
+    void HoldReading(bool hold) override;
 
     void Accept();
     void Deliver(QByteArrayView bytes);
@@ -49,6 +53,8 @@ public:
     std::uint16_t port = 0;
     int connects = 0;
     QByteArray sent;
+    bool readingHeld = false;
+    QByteArray unread; // delivered while reading was held
 };
 
 } // namespace drovash

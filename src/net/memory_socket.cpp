@@ -1,5 +1,7 @@
 #include "net/game_socket.h"
 
+#include <utility>
+
 namespace drovash {
 
 void MemorySocket::Connect(const QString &toHost, std::uint16_t toPort) {
@@ -19,7 +21,19 @@ void MemorySocket::Accept() {
         Connected();
 }
 
+void MemorySocket::HoldReading(bool hold) {
+    readingHeld = hold;
+    if (hold || unread.isEmpty())
+        return;
+    const QByteArray waiting = std::exchange(unread, {});
+    Deliver(waiting);
+}
+
 void MemorySocket::Deliver(QByteArrayView bytes) {
+    if (readingHeld) {
+        unread.append(bytes);
+        return;
+    }
     if (DataArrival)
         DataArrival(bytes);
 }

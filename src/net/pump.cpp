@@ -43,6 +43,9 @@ void Pump::Stop() {
 
 void Pump::Hold(bool hold) {
     held_ = hold;
+    // Frames arriving meanwhile wait in the socket rather than pile up in the
+    // receive ring, which a long hold could otherwise overflow.
+    connection_.Winsock1.HoldReading(hold);
     if (!hold && !stopped_ && !TimerBong.IsActive())
         TimerBong.Start();
 }

@@ -38,7 +38,8 @@ public:
     void Start();
     // The table closed: no more ticks until started again.
     void Stop();
-    // While held, a tick runs no task: frames wait in the receive ring.
+    // While held, a tick runs no task and the socket is not read: frames
+    // wait in the socket.
     void Hold(bool hold);
     bool Held() const { return held_; }
     bool Running() const { return !stopped_; }

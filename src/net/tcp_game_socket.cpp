@@ -48,7 +48,21 @@ void TcpGameSocket::SendData(std::span<const std::uint8_t> bytes) {
     socket_->flush();
 }
 
+void TcpGameSocket::HoldReading(bool hold) {
+    if (hold == readingHeld_)
+        return;
+    readingHeld_ = hold;
+    // With a full buffer Qt stops taking bytes from the system, so a held
+    // socket keeps them in the kernel (its smallest buffer is one byte).
+    socket_->setReadBufferSize(hold ? 1 : 0);
+    // What Qt took before the hold has had its readyRead already.
+    if (!hold && socket_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &TcpGameSocket::ReadArrived, Qt::QueuedConnection);
+}
+
 void TcpGameSocket::ReadArrived() {
+    if (readingHeld_)
+        return;
     const QByteArray bytes = socket_->readAll();
     if (!bytes.isEmpty() && DataArrival)
         DataArrival(bytes);

@@ -19,11 +19,13 @@ public:
     void Connect(const QString &host, std::uint16_t port) override;
     void Close() override;
     void SendData(std::span<const std::uint8_t> bytes) override;
+    void HoldReading(bool hold) override;
 
 private:
     void ReadArrived();
 
     QTcpSocket *socket_ = nullptr;
+    bool readingHeld_ = false;
 };
 
 } // namespace drovash

@@ -11,7 +11,11 @@ constexpr int ConnectWaitMs = 1000;
 
 HallLink::HallLink(QString dir, QObject *parent) : QObject(parent), dir_(std::move(dir)) {}
 
-HallLink::~HallLink() = default;
+HallLink::~HallLink() {
+    // Going with the table is not the hall going.
+    if (socket_)
+        socket_->disconnect(this);
+}
 
 bool HallLink::Find() {
     const QString path = HallSocketPath(dir_, title_);
@@ -33,6 +37,10 @@ bool HallLink::Find() {
     socket_ = socket;
     connectedPath_ = path;
     connect(socket_, &QLocalSocket::readyRead, this, &HallLink::ReadRecords);
+    connect(socket_, &QLocalSocket::disconnected, this, [this] {
+        if (Closed)
+            Closed();
+    });
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     // Records from the hall reach this once Hook() has run; earlier ones wait.
     std::function<void(const HallRecord &)> MessageArrived;
     void Hook();
+    // The hall closed the live connection: it has gone (a hall that lives
+    // keeps its end open).
+    std::function<void()> Closed;
 
 private:
     bool Send(const HallRecord &record);

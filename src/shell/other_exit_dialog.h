@@ -22,11 +22,20 @@ public:
     PictureBox *imgOK = nullptr;
     PictureBox *imgCancel = nullptr;
 
-    // Shows the notice centred over the table window.
+    // Shows the notice centred over the table window. A notice longer than
+    // the text area's lines makes the dialog taller, the buttons below it.
     void ShowNotice(const QString &text, const QWidget *over);
 
     std::function<void()> Confirmed;
     std::function<void()> Cancelled;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FitText();
+
+    PictureCache &pictures_;
 };
 
 } // namespace drovash

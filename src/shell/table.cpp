@@ -19,7 +19,6 @@
 #include "panels/information.h"
 #include "panels/score.h"
 #include "panels/side_panels.h"
-#include "protocol/hall_socket.h"
 #include "protocol/outbound_frames.h"
 #include "shell/exit_dialog.h"
 #include "shell/hall_link.h"
@@ -94,8 +93,6 @@ void Table::BuildParts() {
     settingsFolder_ = recordFolder;
     clock_ = GivenOrOwn<SteadyClock>(options_.clock, ownClock_);
     socket_ = GivenOrOwn<TcpGameSocket>(options_.socket, ownSocket_);
-    if (options_.hallDir.isEmpty())
-        options_.hallDir = HallSocketDir();
     const bool manual = options_.manualTimers;
     connection_ = std::make_unique<Connection>(state, *socket_, GameLog);
     exits_ = std::make_unique<TableExits>(*socket_, options_.terminate);
@@ -254,6 +251,15 @@ void Table::WireParts() {
     hallLink_->MessageArrived = [this](const HallRecord &record) {
         pause_->AfterPause(
             [this, message = record.message] { Guarded([&] { HallOrder(message); }); });
+    };
+    // Handed back, the client lives on only for its hall: the hall gone, it
+    // ends (else it would hold the instance lock against the next hall's
+    // client). At a table the exits look for the hall where they need it.
+    hallLink_->Closed = [this] {
+        Guarded([&] {
+            if (exits_->Away())
+                exits_->EndProgram();
+        });
     };
     mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
     exits_->Unloading = [this] {

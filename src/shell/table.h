@@ -58,7 +58,7 @@ class WebPanes;
 class WindowFrame;
 
 struct TableOptions {
-    QString hallDir;      // empty: the user's hall socket folder
+    QString hallDir;      // the hall socket folder, checked (protocol/hall_socket.h)
     QString logFolder;    // empty: the writable program folder
     QString recordFolder; // the hand record's folder; empty: the writable program folder
     QString phraseFolder; // chat1.txt, chat2.txt and chatfilter.ini; empty: the program folder
@@ -178,6 +178,8 @@ private:
     void ConnectControls();
     void ConnectTitleBar();
     void ConnectAgainForHall();
+    void CloseForHall();
+    void CloseStaleDialogs();
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();

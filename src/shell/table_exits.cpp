@@ -150,6 +150,7 @@ void TableExits::CloseTable() {
     context_->chat.TableClosed();
     context_->connection.rings.Clear();
     form.showMinimized();
+    away_ = true;
 }
 
 void TableExits::HandBack() {

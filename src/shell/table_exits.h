@@ -45,12 +45,18 @@ public:
     void CloseForHall(std::function<void()> then);
 
     bool Ended() const { return ended_; }
+    // The table was closed and the screen handed back: the client waits,
+    // minimised and without a connection, for its hall's next order.
+    bool Away() const { return away_; }
+    // A new session starts at the table.
+    void BackAtTable() { away_ = false; }
     // The ended table takes events again. Only a fuzzer, which brings one
     // table back to its start for every input instead of building a new
     // window each time, calls it.
     void Reopen() {
         ended_ = false;
         leaving_ = false;
+        away_ = false;
     }
     // Before the program ends: the table's other windows close and the frame
     // log is closed.
@@ -70,6 +76,7 @@ private:
     std::function<void()> terminate_;
     bool ended_ = false;
     bool leaving_ = false;
+    bool away_ = false;
 };
 
 } // namespace drovash

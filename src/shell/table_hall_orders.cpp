@@ -11,6 +11,7 @@
 #include "protocol/outbound_frames.h"
 #include "shell/hall_link.h"
 #include "shell/table.h"
+#include "shell/table_dialogs.h"
 #include "shell/table_hall.h"
 #include "table/table_pause.h"
 #include "table/table_sounds.h"
@@ -31,12 +32,12 @@ void Table::HallOrder(std::uint32_t message) {
             return hall_->PostToHall(Message::LoginPending);
         if (state.InHand)
             return hall_->PostToHall(Message::InHand);
-        return exits_->CloseForHall([this] { hall_->PostToHall(Message::Idle); });
+        return CloseForHall();
     case Message::Idle:
         // Carried out whatever runs at the table. The hall hears 0x400 once the
         // table is closed, as after a granted close request, so it always
         // learns that the table has gone.
-        return exits_->CloseForHall([this] { hall_->PostToHall(Message::Idle); });
+        return CloseForHall();
     case Message::Reconnect:
         return ConnectAgainForHall();
     default:
@@ -44,7 +45,26 @@ void Table::HallOrder(std::uint32_t message) {
     }
 }
 
+void Table::CloseForHall() {
+    CloseStaleDialogs();
+    exits_->CloseForHall([this] {
+        // A hall that went during the pause after the leave frame did so
+        // before the client was away: it ends now instead.
+        if (!hall_->FindHall())
+            exits_->EndProgram();
+        hall_->PostToHall(HallMessage::Idle);
+    });
+}
+
+// What was asked or told about the last session is no longer true.
+void Table::CloseStaleDialogs() {
+    dialogs_->CloseOtherExitNotice();
+    exits_->HideLeaveDialog();
+}
+
 void Table::ConnectAgainForHall() {
+    CloseStaleDialogs();
+    exits_->BackAtTable();
     // Through a proxy the login keeps its command byte (a reconnect login
     // stays one); directly it is a fresh login.
     if (launch.ProxyType == ProxyDirect)

@@ -63,6 +63,11 @@ void StopStartCountdown(TableState &state) {
     state.TaskOn[Task::BidCountdown] = false;
 }
 
+void StopConnectionWatch(TableState &state) {
+    state.TaskOn[Task::ConnectionWatch] = false;
+    state.TaskTicks[Task::ConnectionWatch] = 0;
+}
+
 // A player's place emptied while others stay: one fewer at the table.
 void LoseOpponent(TableContext &context, int view) {
     context.state.HandPrepared = false;
@@ -115,6 +120,9 @@ void CoinShortage(TableContext &context, const Frame &frame) {
     state.LeavePending = true;
     if (view != 0) {
         LoseOpponent(context, view);
+        // The rest of this pump tick would see the closed socket and give the
+        // table back to the hall before the notice could show over it.
+        StopConnectionWatch(state);
         context.connection.Winsock1.Close();
     }
     context.dialogs.ShowScoreBoard();
@@ -204,8 +212,7 @@ void EndTable(TableContext &context, std::function<void()> then) {
     TableState &state = context.state;
     MainForm &form = context.form;
     StopStartCountdown(state);
-    state.TaskOn[Task::ConnectionWatch] = false;
-    state.TaskTicks[Task::ConnectionWatch] = 0;
+    StopConnectionWatch(state);
     state.InHand = false;
     state.HandPrepared = false;
     for (int view = 1; view <= 2; ++view)

@@ -1,11 +1,14 @@
 #include "drovash/version.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -74,6 +77,29 @@ TEST(ProgramCommandLines, TheHallCanEndWithTheClientItStarted) {
                     QStringLiteral("--launch"), QStringLiteral("--quit-with-client")},
                    environment);
     EXPECT_EQ(run.exitCode, 0) << run.err.data();
+}
+
+TEST(ProgramCommandLines, TheClientAndTheHallRefuseAHallSocketFolderOthersMayEnter) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QUENMERE_SOCKET_DIR"), folder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString launchLine =
+        QStringLiteral("alice$0123456789abcdef0123456789abcdef$127.0.0.1$4000$room$0$$0$$$0$"
+                       "Quenmere$$");
+    for (const auto &[name, arguments] :
+         {std::pair{QStringLiteral("drovash"), QStringList{launchLine}},
+          std::pair{QStringLiteral("hall"), QStringList{QStringLiteral("--launch")}}}) {
+        SCOPED_TRACE(name.toStdString());
+        const Finished run = RunProgram(name, arguments, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(folder.path().toLocal8Bit() + " is open to other users"))
+            << run.err.data();
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "no lock, no socket";
+    }
 }
 
 } // namespace

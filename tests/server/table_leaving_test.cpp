@@ -114,6 +114,37 @@ TEST_F(ServerTableTest, APlayerWhoCannotCoverTheBaseIsTold) {
     EXPECT_EQ(alice.Find(1), -1) << "no hand was dealt";
 }
 
+// The ready time would make a short player ready at every tick, and each
+// time the hand could not start; the player hears of it once, and again only
+// on readying by hand.
+TEST_F(ServerTableTest, TheReadyTimeTellsAShortPlayerOnce) {
+    TableOptions options = QuickTable(2);
+    options.startingCoins = 50;
+    options.roomBase = 100;
+    options.readySeconds = 1;
+    Open(options);
+    ScriptedPlayer &alice = Join("alice");
+    const auto told = [&] {
+        int count = 0;
+        for (int i = alice.Find(ServerCommand::TableStatus); i >= 0;
+             i = alice.Find(ServerCommand::TableStatus, static_cast<std::size_t>(i) + 1))
+            count += At(alice, i)[15] == StatusSubCode::CoinShortage;
+        return count;
+    };
+    for (int second = 0; second < 20; ++second)
+        Advance(500);
+    Barrier(alice, {&alice});
+    EXPECT_EQ(told(), 1);
+    const std::size_t from = alice.Frames().size();
+    alice.Send(BuildReadyFrame(1));
+    ASSERT_TRUE(alice.WaitFor(ServerCommand::TableStatus, from, StatusSubCode::CoinShortage));
+    for (int second = 0; second < 20; ++second)
+        Advance(500);
+    Barrier(alice, {&alice});
+    EXPECT_EQ(told(), 2);
+    EXPECT_FALSE(server_->Engine().HandRunning());
+}
+
 TEST_F(ServerTableTest, ASettlementThatLeavesPlayersShortIsFollowedByTheirShortage) {
     TableOptions options = QuickTable(0);
     options.roomBase = 100;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace drovash {
 namespace {
 
@@ -24,6 +26,24 @@ TEST(HallLink, PostsAndSystemCommandsReachTheHall) {
     EXPECT_EQ(hall.Messages(), (std::vector<std::uint32_t>{0x303, 0x112, 0x112}));
     EXPECT_EQ(hall.heard[1].wParam, 0xF120u);
     EXPECT_EQ(hall.heard[2].wParam, 0xF020u);
+}
+
+TEST(HallLink, TheHallEndingIsHeardAtOnceAndOnlyThen) {
+    QTemporaryDir dir;
+    auto hall = std::make_unique<FakeHall>(dir.path(), u"Quenmere"_qs);
+    HallLink link(dir.path());
+    link.SetTitle(u"Quenmere"_qs);
+    int closed = 0;
+    link.Closed = [&] { ++closed; };
+    link.Hook();
+    ASSERT_TRUE(WaitUntil([&] { return hall->Clients() == 1; }));
+    link.SetTitle(u"Another"_qs);
+    EXPECT_FALSE(link.Find()) << "looking for another hall";
+    EXPECT_EQ(closed, 0) << "is not the hall going";
+    link.SetTitle(u"Quenmere"_qs);
+    ASSERT_TRUE(link.Find());
+    hall->Close();
+    EXPECT_TRUE(WaitUntil([&] { return closed == 1; }));
 }
 
 TEST(HallLink, AMissingHallIsNotFound) {

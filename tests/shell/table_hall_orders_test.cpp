@@ -150,5 +150,57 @@ TEST(HallOrders, AnOrderDuringAPauseWaitsForItsEnd) {
     EXPECT_EQ(t.hall->heard.back().message, 0x400u);
 }
 
+// A client handed back waits only for its hall; once that hall has gone it
+// ends, else it would hold the instance lock against the next hall's client.
+TEST(HallGone, AClientHandedBackEndsWhenItsHallEnds) {
+    struct Case {
+        const char *name;
+        std::function<void(HallTable &)> handBack;
+    };
+    const std::vector<Case> cases = {
+        {"by the close order", [](HallTable &t) { t.Order(0x400); }},
+        {"by the granted close request", [](HallTable &t) { t.Order(0x303); }},
+        {"after the server dropped it between hands",
+         [](HallTable &t) {
+             t.server.Drop();
+             t.TickUntil([&] { return t.table->mainForm().isMinimized(); });
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HallTable t;
+        t.Admit();
+        c.handBack(t);
+        ASSERT_TRUE(t.table->mainForm().isMinimized()) << "handed back";
+        ASSERT_EQ(t.terminations, 0);
+        t.hall->Close();
+        EXPECT_TRUE(WaitUntil([&] { return t.terminations == 1; }));
+    }
+}
+
+TEST(HallGone, AtTheTableTheClientEndsWhereItLooksForTheHall) {
+    HallTable t;
+    t.Admit();
+    t.hall->Close();
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(t.terminations, 0) << "the table plays on";
+    // Given back by the server, it finds no hall to hand the screen to.
+    t.server.Drop();
+    EXPECT_TRUE(t.TickUntil([&] { return t.terminations == 1; }));
+}
+
+TEST(HallGone, AHallThatEndsDuringThePauseAfterTheLeaveFrameEndsTheClientOnceClosed) {
+    HallTable t;
+    t.Admit();
+    t.hall->Send(0x400);
+    ASSERT_TRUE(WaitUntil([&] { return t.table->pause().Running(); }));
+    t.hall->Close();
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(t.terminations, 0) << "still at the table";
+    // As the pause's timer runs it: the end unwinds to the event's entry.
+    t.table->Guarded([&] { t.table->pause().timer.Fire(); });
+    EXPECT_EQ(t.terminations, 1);
+}
+
 } // namespace
 } // namespace drovash

@@ -36,9 +36,14 @@ int main(int argc, char *argv[]) {
         std::puts("hall " DROVASH_VERSION);
         return 0;
     }
+    const drovash::HallSocketFolder folder = drovash::HallSocketDir();
+    if (!folder.Usable()) {
+        std::fprintf(stderr, "hall: %s\n", folder.refusal.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     drovash::hall::HallListener listener;
-    if (!listener.Listen(drovash::HallSocketDir(), options->title)) {
+    if (!listener.Listen(folder.path, options->title)) {
         std::fprintf(stderr, "hall: cannot listen on the hall socket %s\n",
                      listener.Path().toLocal8Bit().constData());
         return 1;

@@ -259,9 +259,10 @@ void TableEngine::SeatMessage(int seat, const Frame &frame, std::int64_t nowMs) 
     case Command::KeepAlive:
         break;
     case Command::Ready:
-        if (frame[FrameAt::SubCode] == kReady)
+        if (frame[FrameAt::SubCode] == kReady) {
+            seats_[static_cast<std::size_t>(seat)].toldShort = false; // readying short: told again
             MarkReady(seat);
-        else if (frame[FrameAt::SubCode] == kLeave)
+        } else if (frame[FrameAt::SubCode] == kLeave)
             Leave(seat);
         break;
     case Command::Bid:

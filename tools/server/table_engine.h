@@ -80,6 +80,9 @@ private:
         bool taken = false;
         bool computer = false;
         bool ready = false;
+        // Told of being short of the base; not told again until the coins
+        // change or the player readies by hand.
+        bool toldShort = false;
         std::optional<ConnectionId> connection;
         PlayerProfile profile;
         SessionTagBytes tag{};

@@ -79,8 +79,10 @@ bool TableEngine::TryStartHand(std::int64_t nowMs) {
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
         Seat &s = seats_[seat];
         const bool computerDue = s.computer && nowMs >= computerReadyMs_;
-        const bool personDue = !s.computer && options_.readySeconds > 0 && s.connection &&
-                               nowMs >= s.seatedAtMs + options_.readySeconds * 1000;
+        // A player told of a shortage is not readied by the clock: the hand
+        // could not start, and every tick would say it again.
+        const bool personDue = !s.computer && !s.toldShort && options_.readySeconds > 0 &&
+                               s.connection && nowMs >= s.seatedAtMs + options_.readySeconds * 1000;
         if (s.taken && !s.ready && (computerDue || personDue)) {
             MarkReady(static_cast<int>(seat));
             changed = true;
@@ -156,6 +158,7 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
         PlayerProfile &p = seats_[seat].profile;
         const SeatSettlement &s = done.settlements[seat];
+        seats_[seat].toldShort = false; // the coins change: a shortage is news again
         p.coins = std::max<std::int64_t>(p.coins + s.coinChange, 0);
         p.points = std::max<std::int64_t>(p.points + s.coinChange, 1);
         p.wins += s.score > 0 ? 1 : 0;
@@ -181,17 +184,21 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     AnnounceShortCoins();
 }
 
-// Tells the table of every person who cannot cover the base; true when there was one.
+// Tells the table, once, of every person who cannot cover the base; true
+// when there is one.
 bool TableEngine::AnnounceShortCoins() {
     bool any = false;
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-        const Seat &s = seats_[seat];
+        Seat &s = seats_[seat];
         if (!s.taken || s.computer || s.profile.coins >= options_.roomBase)
             continue;
+        any = true;
+        if (s.toldShort)
+            continue;
+        s.toldShort = true;
         Note("seat " + std::to_string(seat) + " cannot cover the base " +
              std::to_string(options_.roomBase));
         HandEvents::ToAll(CoinShortageFrame(SeatBitOf(static_cast<int>(seat))));
-        any = true;
     }
     return any;
 }
