@@ -23,6 +23,9 @@ public:
                QWidget *owner);
 
     bool Draggable = false;
+    // A look at something already over (the last hand's scores, a player's
+    // card): it closes, rather than moves, when it stands in the player's way.
+    bool PassingView = false;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
