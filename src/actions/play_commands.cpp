@@ -14,6 +14,7 @@
 #include "rules/card.h"
 #include "rules/classify.h"
 #include "rules/hints.h"
+#include "rules/playable_hints.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "state/table_state.h"
@@ -80,6 +81,8 @@ void Hint(TableContext &context) {
     }
     if (!state.Hint.HintsReady) {
         FindHints(PlayToBeat(state), hand, state.Hint);
+        // A hint the play command would refuse only costs the player the turn.
+        KeepPlayableHints(PlayToBeat(state), hand, state.Hint);
         state.Hint.HintsReady = true;
     }
     if (state.Hint.HintCount > 0) {

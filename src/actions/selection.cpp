@@ -11,6 +11,10 @@
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 
+#include <QRect>
+
+#include <algorithm>
+
 namespace drovash {
 namespace {
 
@@ -53,6 +57,38 @@ void CardMouseDown(TableContext &context, int image, bool rightButton) {
                raise ? context.state.HandTop - card->height() / 5 : context.state.HandTop);
     if (context.state.SoundOn)
         PlayEffect(context, raise ? QStringLiteral("sys020.wav") : QStringLiteral("sys030.wav"));
+}
+
+int HandImageAt(const TableContext &context, QPoint at) {
+    const PlayerSeat &local = context.state.Player[0];
+    const int count = std::clamp<int>(local.CardCount, 0, HandRoom);
+    // Each card lies over its left neighbour: the rightmost card under the point shows.
+    for (int i = count - 1; i >= 0; --i) {
+        const int image = local.Cards[static_cast<std::size_t>(i)].Ctrl;
+        if (image < 0 || image >= CardImages)
+            continue;
+        const PictureBox *card = context.form.cardImage0[static_cast<std::size_t>(image)];
+        // A raised card still owns its column down to the row's foot.
+        const QRect column(card->x(), context.state.HandTop - card->height() / 5, card->width(),
+                           card->height() + card->height() / 5);
+        if (card->isVisible() && column.contains(at))
+            return image;
+    }
+    return -1;
+}
+
+void StartSweep(CardSweep &sweep, int image) {
+    sweep.card = image;
+}
+
+void SweepTo(TableContext &context, CardSweep &sweep, QPoint at) {
+    if (sweep.card < 0)
+        return;
+    const int image = HandImageAt(context, at);
+    if (image < 0 || image == sweep.card)
+        return;
+    sweep.card = image;
+    CardMouseDown(context, image, /*rightButton=*/false);
 }
 
 void PlayByRightClick(TableContext &context) {

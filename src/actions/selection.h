@@ -2,6 +2,8 @@
 // Choosing cards: a card is selected exactly when its image stands above the
 // hand row. Clicks raise and lower; the right button plays.
 
+#include <QPoint>
+
 namespace drovash {
 
 struct TableContext;
@@ -13,6 +15,19 @@ void LowerRow(TableContext &context);
 
 // cardImage0_MouseDown: the left button toggles the card, the right plays.
 void CardMouseDown(TableContext &context, int image, bool rightButton);
+// Sweeping: a press on a card and a move across its neighbours toggles each
+// card the pointer comes onto, as a click on it would. `card` is the image
+// the sweep last toggled.
+struct CardSweep {
+    int card = -1;
+};
+// The left button went down on hand image `image` (and toggled it).
+void StartSweep(CardSweep &sweep, int image);
+// The pointer, with the left button held, is at `at` on the table surface.
+void SweepTo(TableContext &context, CardSweep &sweep, QPoint at);
+// The hand image whose visible part lies under `at`, -1 when none.
+int HandImageAt(const TableContext &context, QPoint at);
+
 // A right click anywhere on the table plays, when it is the player's turn.
 void PlayByRightClick(TableContext &context);
 

@@ -34,8 +34,9 @@ void TableButtonClick(TableContext &context, int index) {
     case TableButton::Level:
         return context.dialogs.ToggleHistoryBoard();
     case TableButton::Rules:
-        if (context.site.Known())
-            context.dialogs.OpenInBrowser(context.site.RulesPage());
+        // Without a browser the click would seem to do nothing at all.
+        if (context.site.Known() && !context.dialogs.OpenInBrowser(context.site.RulesPage()))
+            context.form.ShowSystemLine(QStringLiteral("没有找到网页浏览器，无法打开游戏规则。"));
         return;
     case TableButton::Leave:
         return context.exits.ToggleLeaveDialog();

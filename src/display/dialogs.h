@@ -43,7 +43,8 @@ public:
     virtual void ToggleScoreBoard(int handNo) = 0;
     virtual void ToggleHistoryBoard() = 0;
     // A web page in the user's browser; only http and https are opened.
-    virtual void OpenInBrowser(const QString &address) = 0;
+    // False when no program took the page (no browser installed).
+    virtual bool OpenInBrowser(const QString &address) = 0;
     // The side windows a click on the table puts away.
     virtual void HideSideWindows() = 0;
 };

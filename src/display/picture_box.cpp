@@ -28,6 +28,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event) {
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {
     event->accept();
     Q_EMIT mouseMoved();
+    if (event->buttons() & Qt::LeftButton)
+        Q_EMIT dragged(mapToParent(event->position().toPoint()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event) {

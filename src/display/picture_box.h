@@ -20,6 +20,9 @@ public:
 Q_SIGNALS:
     void clicked(Qt::MouseButton button);
     void mouseMoved();
+    // The pointer moved with the left button held, at `at` in the parent's
+    // coordinates (a press keeps the pointer's events on the pressed control).
+    void dragged(QPoint at);
     // The button let go; `over` when the pointer is still on the control
     // (a press keeps the pointer's events while it is held).
     void released(Qt::MouseButton button, bool over);

@@ -141,10 +141,13 @@ void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const 
     Place(form.imgLocation, {632, 654, 394, 39}, units);
     form.imgLocation->SetPicture(pictures.Skin("location"));
     form.imgLocation->show();
-    Place(form.Location, {760, 668, 250, 20}, units);
+    // The quick-phrase links stand right of the farthest a hand reaches (twenty
+    // cards end at 733), so no card covers them and they cover no card; the
+    // room's name follows them.
+    Place(form.Location, {808, 668, 202, 20}, units);
     form.Location->show();
-    Place(form.imgword1, {640, 659, 57, 13}, units);
-    Place(form.imgword2, {640, 675, 57, 13}, units);
+    Place(form.imgword1, {744, 659, 57, 13}, units);
+    Place(form.imgword2, {744, 675, 57, 13}, units);
     form.imgword1->SetPicture(pictures.Picture(Word1Picture));
     form.imgword2->SetPicture(pictures.Picture(Word2Picture));
     ShowInFront(form.imgword1);

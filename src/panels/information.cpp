@@ -30,6 +30,7 @@ constexpr double LocalTopSmall = 0.30;
 Information::Information(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("Information"), pictures, "information", QSize(220, 330), owner) {
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    PassingView = true;
     for (int i = 0; i < PlayerCardRows; ++i) {
         const int top = FirstTop + RowStep * i;
         QLabel *title =

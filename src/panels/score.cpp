@@ -35,6 +35,7 @@ Score::Score(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("Score"), pictures, "score", QSize(500, 450), owner) {
     setWindowTitle(QStringLiteral("战绩板"));
     Draggable = true;
+    PassingView = true;
     for (std::size_t v = 0; v < Columns.size(); ++v) {
         const Column &column = Columns[v];
         const int index = static_cast<int>(v);

@@ -24,6 +24,9 @@ public:
                QWidget *owner);
 
     bool Draggable = false;
+    // A look at something already over (the last hand's scores, a player's
+    // card): it closes, rather than moves, when it stands in the player's way.
+    bool PassingView = false;
 
 protected:
     // The window takes the outline of its skin before it first shows.

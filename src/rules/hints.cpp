@@ -131,6 +131,24 @@ void FindHints(const TablePlay &table, std::span<const HandItem> hand, HintState
                 state);
 }
 
+HandMask HintCards(std::span<const HandItem> hand, int lastPlayCount, const ReadingRow &hint) {
+    HandMask raise;
+    const std::span<const std::int16_t> ranks =
+        RankListOf(hint, CardsToRaise(KindOf(hint), lastPlayCount));
+    for (const std::int16_t rank : ranks) {
+        int j = LeftmostFree(hand, raise,
+                             [rank](CardCode code) { return !IsWild(code) && Rank(code) == rank; });
+        if (j < 0) {
+            // Only a wild card can stand for a rank the hand does not hold.
+            j = LeftmostFree(hand, raise, [](CardCode code) { return IsWild(code); });
+        }
+        if (j >= 0) {
+            raise.set(static_cast<std::size_t>(j));
+        }
+    }
+    return raise;
+}
+
 HintRaise ShowNextHint(std::span<const HandItem> hand, int lastPlayCount, HintState &state) {
     HintRaise result;
     if (state.HintCount <= 0) {
@@ -138,20 +156,7 @@ HintRaise ShowNextHint(std::span<const HandItem> hand, int lastPlayCount, HintSt
     }
     const int count = std::min<int>(state.HintCount, kMaxHints);
     const int row = state.NextHint >= 0 && state.NextHint < count ? state.NextHint : 0;
-    const ReadingRow &hint = state.Hints[static_cast<std::size_t>(row)];
-    const std::span<const std::int16_t> ranks =
-        RankListOf(hint, CardsToRaise(KindOf(hint), lastPlayCount));
-    for (const std::int16_t rank : ranks) {
-        int j = LeftmostFree(hand, result.raise,
-                             [rank](CardCode code) { return !IsWild(code) && Rank(code) == rank; });
-        if (j < 0) {
-            // Only a wild card can stand for a rank the hand does not hold.
-            j = LeftmostFree(hand, result.raise, [](CardCode code) { return IsWild(code); });
-        }
-        if (j >= 0) {
-            result.raise.set(static_cast<std::size_t>(j));
-        }
-    }
+    result.raise = HintCards(hand, lastPlayCount, state.Hints[static_cast<std::size_t>(row)]);
     result.row = row;
     state.NextHint = static_cast<std::int16_t>((row + 1) % count);
     return result;

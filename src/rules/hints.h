@@ -50,6 +50,10 @@ struct HintRaise {
     int row = -1;   // the candidate they show, -1 when there is none
 };
 
+// The hand positions that show candidate `hint`: each rank of the candidate takes the leftmost
+// free natural card of that rank, else the leftmost free wild card.
+HandMask HintCards(std::span<const HandItem> hand, int lastPlayCount, const ReadingRow &hint);
+
 // The cards of candidate NextHint, then NextHint moves on cyclically. Each rank of the candidate
 // takes the leftmost free natural card of that rank, else the leftmost free wild card, wherever
 // the hand order has put the wild cards. lastPlayCount is the number of cards of the play on the

@@ -234,6 +234,7 @@ private:
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<WindowFrame> frame_;
     KeyState keys_;
+    CardSweep sweep_;
 };
 
 } // namespace drovash

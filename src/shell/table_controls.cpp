@@ -13,17 +13,27 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "shell/table.h"
+#include "state/table_state.h"
 
 namespace drovash {
 
 void Table::ConnectControls() {
     MainForm &form = *mainForm_;
     TableContext &context = *context_;
-    for (int i = 0; i < CardImages; ++i)
-        connect(form.cardImage0[static_cast<std::size_t>(i)], &PictureBox::clicked, this,
-                [this, &context, i](Qt::MouseButton button) {
-                    Input([&] { CardMouseDown(context, i, button == Qt::RightButton); });
-                });
+    for (int i = 0; i < CardImages; ++i) {
+        PictureBox *card = form.cardImage0[static_cast<std::size_t>(i)];
+        connect(card, &PictureBox::clicked, this, [this, &context, i](Qt::MouseButton button) {
+            Input([&] {
+                sweep_ = {};
+                CardMouseDown(context, i, button == Qt::RightButton);
+                if (button == Qt::LeftButton && HandHasImage(context.state, i))
+                    StartSweep(sweep_, i);
+            });
+        });
+        connect(card, &PictureBox::dragged, this,
+                [this, &context](QPoint at) { Input([&] { SweepTo(context, sweep_, at); }); });
+        connect(card, &PictureBox::released, this, [this](Qt::MouseButton, bool) { sweep_ = {}; });
+    }
     connect(form.Pic1, &PictureBox::clicked, this, [this, &context](Qt::MouseButton button) {
         Input([&] {
             context.dialogs.HideSideWindows();

@@ -105,14 +105,11 @@ void TableDialogs::ToggleHistoryBoard() {
     hero.move(hero.pos() + QPoint(0, static_cast<int>(50 * state_.UnitY)));
 }
 
-void TableDialogs::OpenInBrowser(const QString &address) {
+bool TableDialogs::OpenInBrowser(const QString &address) {
     if (!IsWebAddress(address))
-        return;
+        return false;
     const QUrl url(address, QUrl::StrictMode);
-    if (OpenUrl)
-        OpenUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    return OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
 }
 
 void TableDialogs::HideSideWindows() {

@@ -38,10 +38,11 @@ public:
     void ShowScoreBoard() override;
     void ToggleScoreBoard(int handNo) override;
     void ToggleHistoryBoard() override;
-    void OpenInBrowser(const QString &address) override;
+    bool OpenInBrowser(const QString &address) override;
 
-    // Opens an address outside the program; empty: the desktop's browser.
-    std::function<void(const QUrl &)> OpenUrl;
+    // Opens an address outside the program, true when a program took it;
+    // empty: the desktop's browser.
+    std::function<bool(const QUrl &)> OpenUrl;
     // The side windows of other parts that go with the table's own.
     std::function<void()> HideMoreSideWindows;
     void HideSideWindows() override;

@@ -31,10 +31,9 @@ int HandWildRank(const TableState &state) {
 }
 
 void EndAutoPlay(TableState &state) {
-    constexpr std::int16_t FullTurnSeconds = 20;
     state.AutoPlay = false;
     state.AutoPlayInView = false;
-    state.TurnTime = FullTurnSeconds;
+    state.TurnTime = state.TableTurnTime;
     state.TimeoutCount = 0;
     state.HiddenAway = false;
     state.PlayOpen = false;

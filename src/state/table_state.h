@@ -107,6 +107,10 @@ struct TableState {
     // Turn timing.
     std::int16_t Countdown = 0;
     std::int16_t TurnTime = 20;
+    // The table's own turn time, as the login reply gave it: what TurnTime
+    // returns to when automatic play ends, and what the other seats' clocks
+    // show while it runs.
+    std::int16_t TableTurnTime = 20;
     bool AutoPlay = false;
     bool ZeroTurnTime = false;
     std::int16_t TimeoutCount = 0;
@@ -176,7 +180,7 @@ void NoteWildCard(TableState &state, CardCode found);
 int HandWildRank(const TableState &state);
 
 // The player takes the turns back from automatic play, a practice table's
-// too: the turn time is full again and the time-outs count from zero.
+// too: the table's turn time is back and the time-outs count from zero.
 void EndAutoPlay(TableState &state);
 
 // Whether the local hand holds the card image `index`.

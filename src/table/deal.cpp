@@ -17,6 +17,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace drovash {
@@ -163,6 +164,15 @@ void DealAnimation::Finish() {
     form.Location->raise();
     form.imgword1->raise();
     form.imgword2->raise();
+    // The panel reaches under the last cards of a long hand: the hand stays in
+    // front of it, each card over its left neighbour, so every card answers a
+    // click on all of its face (the links stand clear of the hand).
+    const PlayerSeat &local = state.Player[0];
+    for (int i = 0; i < std::clamp<int>(local.CardCount, 0, HandRoom); ++i) {
+        const int image = local.Cards[static_cast<std::size_t>(i)].Ctrl;
+        if (image >= 0 && image < CardImages)
+            form.cardImage0[static_cast<std::size_t>(image)]->raise();
+    }
     if (done_)
         done_();
 }

@@ -44,8 +44,9 @@ void HandleLoginReply(TableContext &context, const Frame &frame) {
     ShowOnly(context.form, 0, QStringLiteral("连接服务器成功！"));
     context.form.Sysmsg[1]->clear();
     if (context.site.Known())
-        context.form.ShowSystemLine(1, QStringLiteral("欢迎进入") + context.site.Host());
+        context.form.ShowSystemLine(1, QStringLiteral("欢迎进入") + context.site.Name());
     context.hall.PostToHall(HallMessage::Connected);
+    state.TableTurnTime = reply.turnSeconds;
     state.TurnTime = state.AutoPlay ? 0 : reply.turnSeconds;
     state.AdPageUrl = reply.adPageAddress;
     if (!state.AdPageUrl.isEmpty() && IsWebAddress(state.AdPageUrl))

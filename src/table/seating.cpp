@@ -6,9 +6,11 @@
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "net/hall.h"
+#include "net/pump_tasks.h"
 #include "state/table_state.h"
 #include "table/profile_decoder.h"
 #include "table/reset.h"
+#include "table/settlement.h"
 #include "table/table_context.h"
 #include "video/video.h"
 
@@ -31,12 +33,17 @@ void ShowReadyMark(MainForm &form, int view) {
     mark->raise();
 }
 
-// Both opponents ready: the table gets ready for the next hand.
+// Both opponents ready: the table gets ready for the next hand. The reset
+// hides the clock, but the start countdown still runs for the local player,
+// who keeps seeing how long is left.
 void PrepareWhenOpponentsReady(TableContext &context) {
     if (!context.form.OK[1]->isVisible() || !context.form.OK[2]->isVisible())
         return;
     ClearTable(context);
-    context.state.HandPrepared = true;
+    TableState &state = context.state;
+    state.HandPrepared = true;
+    if (state.TaskOn[Task::BidCountdown] && !state.MyBidTurn)
+        ShowStartCountdown(context);
 }
 
 void ShowPlace(TableContext &context, int view, int tier) {

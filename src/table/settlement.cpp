@@ -73,7 +73,7 @@ void ArmStartCountdown(TableContext &context) {
     state.TaskOn[Task::BidCountdown] = true;
     state.TaskTicks[Task::BidCountdown] = 0;
     state.Countdown = StartSeconds;
-    context.turnClock.Show(StartSeconds);
+    ShowStartCountdown(context);
     context.form.lblDifen->hide();
 }
 
@@ -160,6 +160,15 @@ void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panel
     PlayEffect(context, state.CoinChange[0] > 0 ? QStringLiteral("sys121.wav")
                                                 : QStringLiteral("sys150.wav"));
     RecordHand(panels, score, state.HandNo);
+}
+
+void ShowStartCountdown(TableContext &context) {
+    constexpr int WarningBelow = 6;
+    const TableState &state = context.state;
+    // The countdown is the local player's own: it readies this seat when it runs out.
+    context.turnClock.MoveTo(0, Units{state.UnitX, state.UnitY});
+    context.turnClock.Show(state.Countdown);
+    context.turnClock.Paint(state.Countdown, state.Countdown < WarningBelow);
 }
 
 void AddResultPictureTimeout(Pump &pump, TableContext &context) {

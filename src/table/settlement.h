@@ -15,6 +15,8 @@ struct TableContext;
 // empty (Score::ClearResultLists); the hand is recorded in the panels' record
 // file. A revealed card that would lie past the hand ends the handling there.
 void ShowSettlement(TableContext &context, const Frame &frame, SidePanels &panels);
+// The start countdown at the local player's clock, with the time left.
+void ShowStartCountdown(TableContext &context);
 // The result picture leaves about four seconds after the settlement, in its
 // step of the pump's tick.
 void AddResultPictureTimeout(Pump &pump, TableContext &context);

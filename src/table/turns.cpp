@@ -17,6 +17,7 @@
 #include "table/table_context.h"
 #include "table/table_sounds.h"
 #include "table/turn_display.h"
+#include "table/turn_in_view.h"
 
 #include <QLabel>
 
@@ -50,6 +51,7 @@ void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {
     state.TaskOn[Task::BidCountdown] = true;
     state.TaskTicks[Task::BidCountdown] = 0;
     state.MyBidTurn = true;
+    KeepTurnInView(context);
 }
 
 void EndLocalBidTurn(TableContext &context) {
@@ -149,6 +151,7 @@ void LocalTurn(TableContext &context, const PlayFields &played) {
     state.TaskTicks[Task::PlayCountdown] = 0;
     state.PlayOpen = true;
     state.MyPlayTurn = true;
+    KeepTurnInView(context);
 }
 
 } // namespace
@@ -213,7 +216,9 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
         const int next = ViewOfSeat(played.nextSeat & 7, state.Player[0].Seat);
         if (next != 0)
             MoveClock(context, next);
-        ShowCountdown(context, state.TurnTime);
+        // Another seat's clock runs its real time, also while automatic play
+        // has set the local turns to zero.
+        ShowCountdown(context, next != 0 ? state.TableTurnTime : state.TurnTime);
         state.TaskOn[Task::PlayCountdown] = true;
         state.TaskTicks[Task::PlayCountdown] = 0;
     }

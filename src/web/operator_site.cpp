@@ -7,10 +7,20 @@
 namespace drovash {
 
 OperatorSite::OperatorSite(const QString &setting) {
-    const QString text = setting.trimmed();
+    QString text = setting.trimmed();
     if (text.isEmpty()) {
         host_.clear();
         return;
+    }
+    // An address holds no blank: what stands before the last one is the
+    // name, and then the address says its scheme, so that a stray blank in a
+    // bare host is never taken for a name.
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    const QString name = blank < 0 ? QString() : text.left(blank).trimmed();
+    if (blank >= 0) {
+        text = text.mid(blank + 1);
+        if (!text.contains(QStringLiteral("://")))
+            return;
     }
     const bool hasScheme = text.contains(QStringLiteral("://"));
     const QUrl url(hasScheme ? text : QStringLiteral("http://") + text, QUrl::StrictMode);
@@ -22,6 +32,7 @@ OperatorSite::OperatorSite(const QString &setting) {
         return;
     scheme_ = url.scheme();
     host_ = url.authority();
+    name_ = name;
 }
 
 QString OperatorSite::Page(const QString &path) const {

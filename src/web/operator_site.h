@@ -13,12 +13,16 @@ class OperatorSite {
 public:
     OperatorSite() = default;
     // A site as the setting writes it: host or host:port, optionally after
-    // "http://" or "https://". Empty: the operator has no web site. Anything
-    // else that is not such an address gives the default site.
+    // "http://" or "https://"; a name and a blank may come before an address
+    // with its scheme ("练习场 http://127.0.0.1:4080"). Empty: the operator has no web site.
+    // Anything else that is not such an address gives the default site.
     explicit OperatorSite(const QString &setting);
 
     // host[:port] as the welcome line shows it; empty when there is none.
     const QString &Host() const { return host_; }
+    // What the welcome line calls the site: its name when the setting gives
+    // one, else Host().
+    const QString &Name() const { return name_.isEmpty() ? host_ : name_; }
     bool Known() const { return !host_.isEmpty(); }
     // The page at path ("/ad/adzop.php") on the site; empty when there is none.
     QString Page(const QString &path) const;
@@ -29,6 +33,7 @@ public:
 private:
     QString scheme_ = QStringLiteral("http");
     QString host_ = QString::fromLatin1(DefaultOperatorSite);
+    QString name_;
 };
 
 } // namespace drovash

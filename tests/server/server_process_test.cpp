@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace drovash::server {
 namespace {
@@ -78,6 +79,30 @@ TEST(ServerOptions, AllPassEitherDealsAgainOrGivesTheFirstBidderTheHand) {
         if (options) {
             EXPECT_EQ(options->table.firstBidderTakesAllPass, *c.firstBidderTakes);
         }
+    }
+}
+
+struct ReadyPauseCase {
+    QStringList arguments;
+    std::optional<std::pair<int, int>> range; // nullopt: refused
+};
+
+TEST(ServerOptions, TheReadyPauseIsOneTimeOrARangeInMilliseconds) {
+    const QStringList listen{"--listen", "127.0.0.1:4000"};
+    for (const ReadyPauseCase &c : std::initializer_list<ReadyPauseCase>{
+             {listen, std::pair(4000, 8000)},
+             {listen + QStringList{"--ready-pause", "3000-6000"}, std::pair(3000, 6000)},
+             {listen + QStringList{"--ready-pause", "0"}, std::pair(0, 0)},
+             {listen + QStringList{"--ready-pause", "5000-2000"}, std::nullopt},
+             {listen + QStringList{"--ready-pause", "1-2-3"}, std::nullopt},
+             {listen + QStringList{"--ready-pause", "soon"}, std::nullopt}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QString error;
+        const auto options = ParseServerOptions(c.arguments, error);
+        ASSERT_EQ(options.has_value(), c.range.has_value()) << error.toStdString();
+        if (options)
+            EXPECT_EQ(std::pair(options->table.readyPauseMinMs, options->table.readyPauseMaxMs),
+                      *c.range);
     }
 }
 

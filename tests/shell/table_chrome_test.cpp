@@ -132,7 +132,7 @@ TEST(TitleBar, TheDragStripMovesTheWindowByHandWhenTheDesktopWillNot) {
     QTest::mouseRelease(form.LbMove, Qt::RightButton, {}, grip + QPoint(-50, 0));
 }
 
-TEST(WindowRestore, AfterTheBossKeyThePlayerPlaysByHandWithTwentySeconds) {
+TEST(WindowRestore, AfterTheBossKeyThePlayerPlaysByHandWithTheTablesTurnTime) {
     DealtTable t;
     MainForm &form = t.table->mainForm();
     TableState &state = t.table->state;
@@ -144,7 +144,7 @@ TEST(WindowRestore, AfterTheBossKeyThePlayerPlaysByHandWithTwentySeconds) {
 
     form.showNormal();
     EXPECT_FALSE(state.AutoPlay);
-    EXPECT_EQ(state.TurnTime, 20);
+    EXPECT_EQ(state.TurnTime, 25) << "the turn time the login reply gave";
     EXPECT_EQ(state.TimeoutCount, 0);
     EXPECT_FALSE(state.HiddenAway);
     EXPECT_FALSE(state.PlayOpen);

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 namespace drovash::testing {
 
 inline void MouseMoveOver(QWidget *widget, QPoint at = {}) {
@@ -53,6 +55,26 @@ inline void ClickOnScreen(QPoint at, QWidget *table) {
         return;
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       window->windowHandle()->mapFromGlobal(at));
+}
+
+// A click where the pointer lands on the control's window at the control's
+// place: the window hands it to whatever is on top there, as a desktop would.
+inline void ClickAt(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {}) {
+    QWidget *window = control->window();
+    const QPoint local = at.isNull() ? control->rect().center() : at;
+    QTest::mouseClick(window->windowHandle(), button, {}, control->mapTo(window, local));
+}
+
+// A press at the first point of `path` on `window`, moves with the button
+// held through the others, and the release at the last.
+inline void DragAcross(QWidget *window, const std::vector<QPoint> &path) {
+    if (path.empty())
+        return;
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, path.front());
+    for (const QPoint &point : path)
+        QTest::mouseMove(handle, point);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, path.back());
 }
 
 } // namespace drovash::testing

@@ -85,7 +85,10 @@ public:
         events.push_back("ToggleScoreBoard " + std::to_string(handNo));
     }
     void ToggleHistoryBoard() override { events.push_back("ToggleHistoryBoard"); }
-    void OpenInBrowser(const QString &address) override { opened << address; }
+    bool OpenInBrowser(const QString &address) override {
+        opened << address;
+        return true;
+    }
 
     // Music as its file name, with "~loop" when it loops.
     void PlayMusic(const QString &file, bool loop) override {

@@ -72,6 +72,7 @@ struct TableFixture {
     int terminations = 0;
     RecordingRoles roles;     // the table's sound and chat
     std::vector<QUrl> opened; // pages sent to the browser
+    bool browserInstalled = true;
     // The video: a relay link played by the test, unless realVideo links the
     // table to a relay at videoPort; the camera films the test pattern.
     FakeP2PSocket videoSocket;
@@ -113,7 +114,10 @@ struct TableFixture {
         options.videoSource = CaptureSource::TestPattern;
         options.photoFolder = dir.filePath(QStringLiteral("photo"));
         auto made = std::make_unique<Table>(options);
-        made->dialogs().OpenUrl = [this](const QUrl &url) { opened.push_back(url); };
+        made->dialogs().OpenUrl = [this](const QUrl &url) {
+            opened.push_back(url);
+            return browserInstalled;
+        };
         return made;
     }
 

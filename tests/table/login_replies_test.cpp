@@ -50,6 +50,15 @@ TEST(LoginReply, TheSecondPaneAndTheWelcomeLineComeFromTheOperatorSite) {
     EXPECT_EQ(f.roles.navigations[0], std::make_pair(2, u"http://127.0.0.1:4080/ad/adzop.php"_qs));
 }
 
+TEST(LoginReply, ANamedSiteIsWelcomedByItsNameAndServesItsPages) {
+    HandlerFixture f;
+    f.context.site = OperatorSite(u"练习场 http://127.0.0.1:4080"_qs);
+    HandleLoginReply(f.context, LoginReply(1));
+    EXPECT_EQ(f.Lines(1), QStringList{u"欢迎进入练习场"_qs});
+    ASSERT_EQ(f.roles.navigations.size(), 1u);
+    EXPECT_EQ(f.roles.navigations[0], std::make_pair(2, u"http://127.0.0.1:4080/ad/adzop.php"_qs));
+}
+
 TEST(LoginReply, WithoutAnOperatorSiteTheSecondPaneStaysEmpty) {
     HandlerFixture f;
     f.context.site = OperatorSite(QString());

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"Https", u"https://ads.example/"_qs, u"ads.example"_qs,
                              u"https://ads.example/rules/kelvra.html"_qs},
                     SiteCase{"EmptyMeansNone", u""_qs, QString(), QString()},
+                    SiteCase{"NamedBeforeItsAddress", u"练习场 http://127.0.0.1:4080"_qs,
+                             u"127.0.0.1:4080"_qs, u"http://127.0.0.1:4080/rules/kelvra.html"_qs},
                     SiteCase{"FileFallsBack", u"file:///etc"_qs, u"www.kelvra.example"_qs,
                              u"http://www.kelvra.example/rules/kelvra.html"_qs},
                     SiteCase{"PathFallsBack", u"ads.example/x"_qs, u"www.kelvra.example"_qs,
@@ -47,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"BlankFallsBack", u"ads example"_qs, u"www.kelvra.example"_qs,
                              u"http://www.kelvra.example/rules/kelvra.html"_qs}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SiteSetting, TheWelcomeLineCallsTheSiteByItsNameWhenTheSettingGivesOne) {
+    struct Case {
+        const char *name;
+        QString setting;
+        QString welcome;
+    };
+    for (const Case &c :
+         {Case{"a name", u"练习场 http://127.0.0.1:4080"_qs, u"练习场"_qs},
+          Case{"a name of two words", u"Kelvra 练习场 https://a.example"_qs, u"Kelvra 练习场"_qs},
+          Case{"no name", u"http://127.0.0.1:4080"_qs, u"127.0.0.1:4080"_qs},
+          Case{"a name before a bare host", u"练习场 a.example"_qs, u"www.kelvra.example"_qs}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OperatorSite(c.setting).Name(), c.welcome);
+    }
+}
 
 TEST(SiteSetting, TheAdPageFollowsTheLayout) {
     const OperatorSite site;

@@ -22,6 +22,19 @@ bool HostAndPort(const QString &value, QHostAddress &host, std::uint16_t &port) 
     return true;
 }
 
+// MS or MIN-MAX in milliseconds.
+bool MsRange(const QString &value, int &low, int &high) {
+    const QStringList parts = value.split('-');
+    constexpr qlonglong kLongest = 600000;
+    const auto first = Number(parts.front(), 0, kLongest);
+    const auto last = Number(parts.back(), 0, kLongest);
+    if (parts.size() > 2 || !first || !last || *last < *first)
+        return false;
+    low = static_cast<int>(*first);
+    high = static_cast<int>(*last);
+    return true;
+}
+
 } // namespace
 
 std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QString &error) {
@@ -87,6 +100,8 @@ std::optional<ServerOptions> ParseServerOptions(const QStringList &arguments, QS
             t.closeAfterHands = static_cast<int>(*n);
         } else if (name == "--hand-pause" && (n = number(0, 3600000))) {
             t.handPauseMs = static_cast<int>(*n);
+        } else if (name == "--ready-pause" &&
+                   MsRange(value, t.readyPauseMinMs, t.readyPauseMaxMs)) {
         } else if (name == "--all-pass" && (value == "redeal" || value == "first-bidder")) {
             t.firstBidderTakesAllPass = value == "first-bidder";
         } else if (name == "--currency" && (value == "coins" || value == "bars")) {

@@ -33,6 +33,7 @@ inline constexpr const char *kServerUsage =
     "                     [--coins AMOUNT] [--ready-time SECONDS] [--grace SECONDS] [--hands N]\n"
     "                     [--close-after N] [--web HOST:PORT] [--video-port PORT|off]\n"
     "                     [--all-pass redeal|first-bidder] [--hand-pause MS]\n"
+    "                     [--ready-pause MS|MIN-MAX]\n"
     "       kelvra-server --help | --version\n";
 
 // --help: the usage and what each option does.
@@ -54,6 +55,9 @@ inline constexpr const char *kServerHelp =
     "  --hands N            stop after N settled hands\n"
     "  --close-after N      close the table with a notice after N hands\n"
     "  --hand-pause MS      pause between a settlement and the next deal\n"
+    "  --ready-pause MIN-MAX  how long after a settlement each computer player waits,\n"
+    "                       drawn at random, before it is ready (default 4000-8000 ms;\n"
+    "                       it goes at once when every person is ready)\n"
     "  --all-pass redeal|first-bidder  what a deal that everyone passes does\n"
     "  --web HOST:PORT      serve the practice table's web pages there\n"
     "  --ad-url URL         the advertisement page the login reply names\n"

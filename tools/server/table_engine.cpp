@@ -40,7 +40,7 @@ bool HasToken(const Frame &frame) {
 
 TableEngine::TableEngine(const TableOptions &options, TableOutput &output, std::int64_t nowMs)
     : options_(options), output_(output), rng_(options.seed), chatRng_(options.seed + 1),
-      nowMs_(nowMs) {
+      readyRng_(options.seed + 2), nowMs_(nowMs) {
     const int computers = std::clamp(options_.computerPlayers, 0, kSeats);
     for (int i = 0; i < computers; ++i) {
         const int seat = kSeats - 1 - i; // people take the seats from 0 up

@@ -41,6 +41,12 @@ struct TableOptions {
     // the lowest bid instead of a new deal (tables of silent clients settle).
     bool firstBidderTakesAllPass = false;
     int handPauseMs = 0; // no hand starts sooner than this after a settlement
+    // After a settlement each computer player waits a pause drawn from this
+    // range before it says it is ready: two ready opponents start the next hand
+    // on the client's table, which would wipe the settlement off the screen.
+    // Once every person at the table is ready, they wait only the think time.
+    int readyPauseMinMs = 4000;
+    int readyPauseMaxMs = 8000;
     std::u16string closeNotice = u"牌桌已结束，感谢参与。";
 };
 
@@ -90,6 +96,7 @@ private:
         std::vector<Frame> missed; // frames sent while the player was away
         std::int64_t droppedAtMs = -1;
         std::int64_t seatedAtMs = 0;
+        std::int64_t readyAtMs = 0; // a computer's readiness after a settlement
     };
 
     void ToSeat(int seat, const Frame &frame) override;
@@ -119,6 +126,7 @@ private:
     void ActOnTimeout(int seat);
     void ScheduleTurn(std::int64_t nowMs);
     void SettleHand(std::int64_t nowMs);
+    void DrawComputerReadyPauses(std::int64_t nowMs);
     bool AnnounceShortCoins();
     void DropExpired(std::int64_t nowMs);
     std::optional<int> SeatOf(ConnectionId connection) const;
@@ -129,6 +137,8 @@ private:
     std::mt19937_64 rng_;
     // The computers' chat draws apart, so talking never changes the deals of a seed.
     std::mt19937_64 chatRng_;
+    // The computers' ready pauses draw apart too.
+    std::mt19937_64 readyRng_;
     std::array<Seat, kSeats> seats_;
     std::map<ConnectionId, int> links_; // logged-in connections and their seats
     // Every account seen since the server started, as it last sat at the
@@ -139,7 +149,6 @@ private:
     int handsSettled_ = 0;
     std::int64_t nowMs_ = 0;
     std::int64_t turnDueMs_ = 0; // when the actor's time runs out or a computer acts
-    std::int64_t computerReadyMs_ = 0;
     std::int64_t lastSettledMs_ = 0;
     bool closed_ = false;
 };

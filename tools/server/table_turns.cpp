@@ -78,12 +78,24 @@ bool TableEngine::TryStartHand(std::int64_t nowMs) {
     bool changed = false;
     for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
         Seat &s = seats_[seat];
-        const bool computerDue = s.computer && nowMs >= computerReadyMs_;
         // A player told of a shortage is not readied by the clock: the hand
         // could not start, and every tick would say it again.
         const bool personDue = !s.computer && !s.toldShort && options_.readySeconds > 0 &&
                                s.connection && nowMs >= s.seatedAtMs + options_.readySeconds * 1000;
-        if (s.taken && !s.ready && (computerDue || personDue)) {
+        if (s.taken && !s.ready && personDue) {
+            MarkReady(static_cast<int>(seat));
+            changed = true;
+        }
+    }
+    const bool peopleReady = std::all_of(seats_.begin(), seats_.end(), [](const Seat &s) {
+        return !s.taken || s.computer || s.ready;
+    });
+    const std::int64_t thoughtMs = lastSettledMs_ + options_.thinkMs;
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        Seat &s = seats_[seat];
+        const bool computerDue =
+            s.computer && (nowMs >= s.readyAtMs || (peopleReady && nowMs >= thoughtMs));
+        if (s.taken && !s.ready && computerDue) {
             MarkReady(static_cast<int>(seat));
             changed = true;
         }
@@ -173,8 +185,8 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     ++handsSettled_;
     MaybeComputerPhrase();
     output_.Log(DescribeSettlement(handsSettled_, done, accounts, options_.coins));
-    computerReadyMs_ = nowMs + options_.thinkMs;
     lastSettledMs_ = nowMs;
+    DrawComputerReadyPauses(nowMs);
     if (options_.closeAfterHands > 0 && handsSettled_ >= options_.closeAfterHands) {
         CloseTable(options_.closeNotice);
         return;
@@ -182,6 +194,16 @@ void TableEngine::SettleHand(std::int64_t nowMs) {
     // Told now, while the settlement is on the screen, rather than when the
     // player presses start: a player who walks away short would never hear it.
     AnnounceShortCoins();
+}
+
+void TableEngine::DrawComputerReadyPauses(std::int64_t nowMs) {
+    const int low = std::max(0, options_.readyPauseMinMs);
+    const int high = std::max(low, options_.readyPauseMaxMs);
+    for (Seat &s : seats_)
+        if (s.computer)
+            s.readyAtMs =
+                nowMs + std::max(options_.thinkMs,
+                                 std::uniform_int_distribution<int>(low, high)(readyRng_));
 }
 
 // Tells the table, once, of every person who cannot cover the base; true

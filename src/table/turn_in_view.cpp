@@ -1,0 +1,66 @@
+#include "table/turn_in_view.h"
+
+#include "display/clear_placement.h"
+#include "display/main_form.h"
+#include "display/picture_box.h"
+#include "panels/skin_window.h"
+#include "state/table_state.h"
+#include "table/table_context.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace drovash {
+namespace {
+
+QRect OnScreen(const QWidget *widget, QRect local) {
+    return local.translated(widget->mapToGlobal(QPoint()));
+}
+
+// The places of the turn, in screen coordinates.
+std::vector<QRect> TurnPlaces(const TableContext &context) {
+    const MainForm &form = context.form;
+    std::vector<QRect> places;
+    for (int j = 0; j < 3; ++j)
+        if (form.Operation[static_cast<std::size_t>(j)]->isVisible())
+            places.push_back(OnScreen(form.Operation[static_cast<std::size_t>(j)],
+                                      form.Operation[static_cast<std::size_t>(j)]->rect()));
+    for (const PictureBox *bid : form.btnJiaofen)
+        if (bid->isVisible())
+            places.push_back(OnScreen(bid, bid->rect()));
+    // The clock is moved to the local place before it shows.
+    places.push_back(OnScreen(form.Time_Img, form.Time_Img->rect()));
+    const PlayerSeat &local = context.state.Player[0];
+    for (int i = 0; i < std::clamp<int>(local.CardCount, 0, HandRoom); ++i) {
+        const int image = local.Cards[static_cast<std::size_t>(i)].Ctrl;
+        if (image < 0 || image >= CardImages)
+            continue;
+        const PictureBox *card = form.cardImage0[static_cast<std::size_t>(image)];
+        // A card the player raises stands a fifth of its height higher.
+        const int lift = card->height() / 5;
+        places.push_back(OnScreen(card, card->rect().adjusted(0, -lift, 0, 0)));
+    }
+    return places;
+}
+
+} // namespace
+
+void KeepTurnInView(TableContext &context) {
+    MainForm &form = context.form;
+    const std::vector<QRect> places = TurnPlaces(context);
+    const QRect bounds = OnScreen(&form, form.rect());
+    for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        auto *window = dynamic_cast<SkinWindow *>(child);
+        if (!window || !window->isVisible())
+            continue;
+        const std::optional<QRect> placed = PlaceClearOf(window->geometry(), places, bounds);
+        if (placed == window->geometry())
+            continue;
+        if (window->PassingView || !placed)
+            window->hide();
+        else
+            window->move(placed->topLeft());
+    }
+}
+
+} // namespace drovash
