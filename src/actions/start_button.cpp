@@ -12,6 +12,7 @@
 #include "table/exits.h"
 #include "table/reset.h"
 #include "table/table_context.h"
+#include "web/web_panes.h"
 
 #include <QLabel>
 
@@ -30,6 +31,8 @@ void StartButtonClick(TableContext &context) {
         PictureAt(context.ids.AnNiuPicId, AnNiuNormalFace(TableButton::Start))));
     form.OK[0]->show();
     form.OK[0]->raise();
+    // The pane under the cloth's middle goes behind the cards of the coming hand.
+    context.webPanes.ShowAtBack(2);
     state.TaskOn[Task::BidCountdown] = false;
     context.turnClock.Hide();
     state.ButtonLatch[TableButton::Start] = true;

@@ -9,6 +9,7 @@ namespace drovash {
 class NoWebPanes final : public WebPanes {
 public:
     void Navigate(int pane, const QString &address) override;
+    void ShowAtBack(int) override {}
 };
 
 } // namespace drovash

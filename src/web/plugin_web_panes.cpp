@@ -31,6 +31,11 @@ void PluginWebPanes::Navigate(int pane, const QString &address) {
         panes_->Navigate(pane, address);
 }
 
+void PluginWebPanes::ShowAtBack(int pane) {
+    if (panes_)
+        panes_->ShowAtBack(pane);
+}
+
 void PluginWebPanes::Load() {
     tried_ = true;
     if (BrowserHelper().isEmpty()) {

@@ -19,6 +19,7 @@ public:
     ~PluginWebPanes() override;
 
     void Navigate(int pane, const QString &address) override;
+    void ShowAtBack(int pane) override;
 
     bool Loaded() const { return panes_ != nullptr; }
 

@@ -46,6 +46,13 @@ void AdPane::LoadFinished(bool ok) {
     emit Settled(ok && !failed_);
 }
 
+void AdPane::ShowAtBack() {
+    if (!shown_ || failed_)
+        return;
+    view_->show();
+    view_->lower();
+}
+
 void AdPane::Fail() {
     failed_ = true;
     view_->hide();
@@ -54,6 +61,7 @@ void AdPane::Fail() {
 // A pane already showing keeps its place in the stack when its page
 // reloads; a pane that shows late still stays behind the cards.
 void AdPane::Show() {
+    shown_ = true;
     view_->setGeometry(place_());
     view_->show();
     view_->raise();

@@ -29,6 +29,8 @@ public:
     ~AdPane() override;
 
     void Navigate(const QUrl &url);
+    // Shown again and sent behind the rest of the surface, once a page was in.
+    void ShowAtBack();
     bool Failed() const { return failed_; }
     QWebEngineView *view() const { return view_; }
 
@@ -45,6 +47,7 @@ private:
     std::function<QRect()> place_;
     std::vector<QWidget *> inFront_;
     bool failed_ = false;
+    bool shown_ = false; // a page of the table's came in
     bool tablesAddress_ = false; // the load under way is of the address the table set
 };
 

@@ -41,4 +41,9 @@ void EngineWebPanes::Navigate(int pane, const QString &address) {
     slot->Navigate(url);
 }
 
+void EngineWebPanes::ShowAtBack(int pane) {
+    if (AdPane *ad = this->pane(pane))
+        ad->ShowAtBack();
+}
+
 } // namespace drovash

@@ -21,6 +21,7 @@ public:
     // Addresses that are not web pages (without the sandbox: not of this
     // machine) and panes other than 1 and 2 are dropped.
     void Navigate(int pane, const QString &address) override;
+    void ShowAtBack(int pane) override;
 
     // Pane 1 or 2, or null before its first page.
     AdPane *pane(int pane) const;

@@ -87,6 +87,7 @@ TEST(StartButton, ReadiesOnceAndResetsOnlyAnUnpreparedTable) {
     EXPECT_TRUE(f.state.HandPrepared);
     EXPECT_EQ(f.state.BaseScore, 0) << "the table was reset";
     EXPECT_TRUE(f.form.OK[0]->isVisible());
+    EXPECT_EQ(f.roles.panesAtBack, std::vector<int>{2}) << "the middle pane goes behind the cards";
 }
 
 TEST(RandomTake, TakesOneFourTimesInSeven) {

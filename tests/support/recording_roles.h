@@ -31,6 +31,7 @@ class RecordingRoles : public Hall,
                        public WebPanes {
 public:
     std::vector<std::string> events;
+    std::vector<int> panesAtBack; // web panes sent behind the table's pieces
     std::vector<std::uint32_t> hallPosts;
     std::vector<std::pair<int, QString>> navigations;
     QStringList messages; // message boxes, and the other-exit notices
@@ -137,6 +138,7 @@ public:
     void Navigate(int pane, const QString &address) override {
         navigations.emplace_back(pane, address);
     }
+    void ShowAtBack(int pane) override { panesAtBack.push_back(pane); }
 };
 
 } // namespace drovash

@@ -341,6 +341,21 @@ TEST_F(EnginePanes, APaneThatShowsLateOrReloadsStaysBehindTheCards) {
     EXPECT_TRUE(behind(pane.view(), played));
 }
 
+TEST_F(EnginePanes, AReadyPlayersMiddlePaneShowsBehindEveryPieceOfTheTable) {
+    server.Page("/two", "<p>two</p>");
+    panes->ShowAtBack(2); // no page yet: nothing to show
+    EXPECT_TRUE(surface.findChildren<QWebEngineView *>().isEmpty());
+    AdPane &two = Load(2, server.Url("/two"));
+    auto *card = new QWidget(&surface); // a card put on the table after the page came in
+    card->setGeometry(PlaceOf(2));
+    card->show();
+    two.view()->hide();
+    two.view()->raise();
+    panes->ShowAtBack(2);
+    EXPECT_TRUE(two.view()->isVisible());
+    EXPECT_EQ(surface.children().first(), two.view()) << "behind everything on the surface";
+}
+
 TEST_F(EnginePanes, AddressesThatAreNotWebPagesMakeNoPane) {
     for (const QString &address :
          {u"file:///etc/passwd"_qs, u"javascript:alert(1)"_qs, u"http://a.example/\x01"_qs})
