@@ -13,6 +13,7 @@
 #include "shell/table.h"
 #include "shell/table_hall.h"
 #include "table/table_pause.h"
+#include "video/table_video.h"
 
 namespace drovash {
 
@@ -49,6 +50,7 @@ void Table::ConnectAgainForHall() {
     if (launch.ProxyType == ProxyDirect)
         state.LoginFrame[FrameAt::Command] = Command::Login;
     ConnectAfresh();
+    video_->NextTable();
     state.ButtonLatch[TableButton::Start] = false;
     mainForm_->AnNiu[TableButton::Start]->SetPicture(
         pictures_->Picture(PictureAt(ids_.AnNiuPicId, AnNiuStartFace)));

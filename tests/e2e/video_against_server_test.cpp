@@ -9,6 +9,7 @@
 #include "three_tables.h"
 #include "video/p2p_socket.h"
 #include "video/relay_protocol.h"
+#include "video/relay_socket.h"
 #include "video/table_video.h"
 #include "video/test_pattern.h"
 #include "video/test_pattern_capture.h"
@@ -18,6 +19,8 @@
 #include <QImage>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,35 @@ TEST(VideoAgainstServer, EachPaneShowsItsOpponentAndAPlayerWhoLeavesIsUnlinked) 
         return true;
     };
     EXPECT_TRUE(t.TickAllUntil(unlinked, 6000));
+}
+
+TEST(VideoAgainstServer, AfterAVideoConnectionIsCutBothSidesSeeEachOtherAgain) {
+    VideoTables t;
+    ASSERT_TRUE(t.StartSeated());
+    ASSERT_TRUE(t.TickAllUntil([&] { return t.AllPanesShow(); }, 6000, [&] { t.Film(); }));
+    // The panes that show alice: her own two, and bob's and carol's pane of her.
+    std::vector<VideoShow *> panes{t.Video(0).vshow1[1], t.Video(0).vshow1[2]};
+    for (int i : {1, 2})
+        for (std::size_t v : {1u, 2u})
+            if (t.At(i).state.Player[v].UserId == u"alice"_qs)
+                panes.push_back(t.Video(i).vshow1[v]);
+    ASSERT_EQ(panes.size(), 4u);
+    const auto dimmed = [&](bool on) {
+        return std::all_of(panes.begin(), panes.end(), [on](VideoShow *pane) {
+            return pane->isVisible() && pane->IsDimmed() == on;
+        });
+    };
+
+    auto &alice = static_cast<RelaySocket &>(t.Video(0).socket());
+    QTcpSocket *line = alice.findChild<QTcpSocket *>();
+    ASSERT_NE(line, nullptr);
+    line->abort();
+    EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(true); }, 6000))
+        << "a stopped stream shows as stopped on both sides";
+    ASSERT_TRUE(alice.RetryTimer().IsActive());
+    alice.RetryTimer().Fire(); // the retry's ten seconds are up
+    EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(false); }, 6000, [&] { t.Film(); }))
+        << "the video comes back on both sides";
 }
 
 TEST(VideoAgainstServer, APeerBelowTheFullStreamGetsThrottledFramesAndAWrongTokenNone) {

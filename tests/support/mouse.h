@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace drovash::testing {
 
@@ -16,6 +18,14 @@ inline void MouseMoveOver(QWidget *widget, QPoint at = {}) {
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     QApplication::sendEvent(widget, &move);
+}
+
+// A click where the control stands, delivered to its window as the window system delivers it:
+// whatever covers the control at that place takes the click.
+inline void ClickWhereItStands(QWidget *control, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget *window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), button, {}, at);
 }
 
 } // namespace drovash::testing
