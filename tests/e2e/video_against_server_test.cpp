@@ -5,6 +5,7 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "support/mouse.h"
 #include "support/wait.h"
 #include "three_tables.h"
 #include "video/p2p_socket.h"
@@ -13,6 +14,7 @@
 #include "video/table_video.h"
 #include "video/test_pattern.h"
 #include "video/test_pattern_capture.h"
+#include "video/video_places.h"
 #include "video/video_show.h"
 
 #include <QDir>
@@ -202,6 +204,30 @@ TEST(VideoAgainstServer, AfterAVideoConnectionIsCutBothSidesSeeEachOtherAgain) {
     alice.RetryTimer().Fire(); // the retry's ten seconds are up
     EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(false); }, 6000, [&] { t.Film(); }))
         << "the video comes back on both sides";
+}
+
+TEST(VideoAgainstServer, ACameraSwitchedOffShowsThePlayersPortraitOnTheOtherSides) {
+    VideoTables t;
+    ASSERT_TRUE(t.StartSeated());
+    ASSERT_TRUE(t.TickAllUntil([&] { return t.AllPanesShow(); }, 6000, [&] { t.Film(); }));
+    std::vector<VideoShow *> bobsPanes;
+    for (int i : {0, 2})
+        for (std::size_t v : {1u, 2u})
+            if (t.At(i).state.Player[v].UserId == u"bob"_qs)
+                bobsPanes.push_back(t.Video(i).vshow1[v]);
+    ASSERT_EQ(bobsPanes.size(), 2u);
+
+    ClickWhereItStands(t.Video(1).ImCmd[CameraSwitchCommand]);
+    const auto portraits = [&] {
+        return std::none_of(bobsPanes.begin(), bobsPanes.end(),
+                            [](VideoShow *pane) { return pane->isVisible(); });
+    };
+    EXPECT_TRUE(t.TickAllUntil(portraits, 6000, [&] { t.Film(); }));
+    EXPECT_FALSE(t.Video(1).vcap1()->IsOpening());
+    EXPECT_FALSE(t.At(1).state.VideoReady) << "bob films nothing";
+    // The others' pictures still reach bob.
+    EXPECT_TRUE(t.Video(1).vshow1[1]->isVisible());
+    EXPECT_TRUE(t.Video(1).vshow1[2]->isVisible());
 }
 
 TEST(VideoAgainstServer, APeerBelowTheFullStreamGetsThrottledFramesAndAWrongTokenNone) {
