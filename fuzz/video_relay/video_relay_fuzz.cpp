@@ -49,8 +49,8 @@ void CheckCarried(const RelayMessage &message) {
             Require(drovash::EncodeCaptureFormat(*format) == message.data.left(10));
     } else if (message.type == drovash::RelayType::VideoFrame) {
         const QImage picture = drovash::DecodeFrame(message.data);
-        Require(picture.isNull() || (picture.width() <= drovash::kMaxFrameWidth &&
-                                     picture.height() <= drovash::kMaxFrameHeight));
+        Require(picture.isNull() ||
+                picture.size() == QSize(drovash::kFrameWidth, drovash::kFrameHeight));
     }
 }
 

@@ -152,7 +152,7 @@ void Table::BuildParts() {
         TableVideoSettings{
             options_.videoPort, options_.videoSource.value_or(CaptureSourceFromEnvironment()),
             options_.photoFolder.isEmpty() ? PhotoFolder(WritableFolder()) : options_.photoFolder,
-            manual},
+            manual, recordFolder},
         std::move(videoHooks));
     if (options_.webPanes) {
         WebPaneSurface surface{

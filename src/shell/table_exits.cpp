@@ -90,6 +90,7 @@ void TableExits::SendLeave(std::function<void()> then) {
     state.InHand = false;
     const Frame leave = BuildLeaveFrame(state.Player[0].Seat);
     context_->video.DropPeers();
+    context_->video.LeftTable();
     state.TaskOn.fill(false);
     state.TaskTicks[Task::ConnectionWatch] = 0;
     context_->pump.Stop();
@@ -148,6 +149,7 @@ void TableExits::CloseTable() {
     // player fills it and brings its window to the front.
     state.PlayerCount = 0;
     context_->chat.TableClosed();
+    context_->video.LeftTable();
     context_->connection.rings.Clear();
     form.showMinimized();
     away_ = true;

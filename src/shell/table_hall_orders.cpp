@@ -15,6 +15,7 @@
 #include "shell/table_hall.h"
 #include "table/table_pause.h"
 #include "table/table_sounds.h"
+#include "video/table_video.h"
 
 namespace drovash {
 
@@ -70,6 +71,7 @@ void Table::ConnectAgainForHall() {
     if (launch.ProxyType == ProxyDirect)
         state.LoginFrame[FrameAt::Command] = Command::Login;
     ConnectAfresh();
+    video_->NextTable();
     state.ButtonLatch[TableButton::Start] = false;
     mainForm_->AnNiu[TableButton::Start]->SetPicture(
         pictures_->Picture(PictureAt(ids_.AnNiuPicId, AnNiuStartFace)));

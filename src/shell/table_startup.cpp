@@ -131,6 +131,9 @@ void Table::RunStartup(const QString &launchLine) {
 
     pump_->Stop();
     state.GameStream = true;
+    // Before connecting: from here on the seat is the server's to name, and a seat learnt
+    // while start-up still runs is kept.
+    state.Player[0].Seat = 0;
 
     const auto login =
         BuildLoginFrame(launch.UserId.toStdString(), launch.SessionToken.toStdString());
@@ -160,7 +163,6 @@ void Table::RunStartup(const QString &launchLine) {
         state.TurnTime = 0;
     }
     aids_->autoPlayBadge.Show(state.AutoPlay);
-    state.Player[0].Seat = 0;
     state.Reconnected = false;
     hallLink_->Hook();
 }

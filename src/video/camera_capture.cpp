@@ -5,11 +5,8 @@
 
 #include <QCamera>
 #include <QCameraDevice>
-#include <QEventLoop>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
-#include <QPointer>
-#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -34,17 +31,17 @@ QCameraFormat SmallestFittingFormat(const QCameraDevice &device) {
 } // namespace
 
 CameraCapture::CameraCapture(const Clock &clock, QWidget *previewParent, int openWaitMs)
-    : VideoCapture(previewParent), clock_(clock), openWaitMs_(openWaitMs),
-      pacer_(1.0 / kFramesPerSecond) {}
+    : VideoCapture(previewParent), clock_(clock), pacer_(1.0 / kFramesPerSecond) {
+    openDeadline_.setSingleShot(true);
+    openDeadline_.setInterval(openWaitMs);
+    connect(&openDeadline_, &QTimer::timeout, this, &CameraCapture::OpeningFailed);
+}
 
 CameraCapture::~CameraCapture() {
     CloseCapture();
 }
 
 int CameraCapture::OpenCapture() {
-    // Asked again while the wait below runs: that camera is not free yet.
-    if (opening_)
-        return kSilentCamera;
     CloseCapture();
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull())
@@ -60,37 +57,30 @@ int CameraCapture::OpenCapture() {
     if (!format.isNull())
         camera_->setCameraFormat(format);
     session_->setCamera(camera_.get());
-
-    // OpenCapture answers at once, so it waits here for the first picture, letting the
-    // camera's events run, but never longer than openWaitMs_.
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    connect(camera_.get(), &QCamera::errorOccurred, &wait, &QEventLoop::quit);
-    delivered_ = false;
-    opening_ = &wait;
-    camera_->start();
-    if (!delivered_ && camera_->error() == QCamera::NoError) {
-        deadline.start(openWaitMs_);
-        // Other events run meanwhile, and one of them may end the table and this camera.
-        const QPointer<CameraCapture> alive(this);
-        wait.exec();
-        if (!alive)
-            return kSilentCamera;
-    }
-    opening_ = nullptr;
-    if (!delivered_) {
-        CloseCapture();
-        return kSilentCamera;
-    }
+    // Queued: an error raised inside start() answers after OpenCapture has returned.
+    connect(camera_.get(), &QCamera::errorOccurred, this, &CameraCapture::OpeningFailed,
+            Qt::QueuedConnection);
+    BeginOpening();
     running_ = true;
     pacer_.Reset();
+    openDeadline_.start();
+    camera_->start();
     return 0;
+}
+
+// A camera that fails or stays silent while opening is let go again.
+void CameraCapture::OpeningFailed() {
+    if (!IsOpening())
+        return;
+    CloseCapture();
+    BeginOpening();
+    Answer(kSilentCamera);
 }
 
 void CameraCapture::StopCapture() {
     running_ = false;
+    openDeadline_.stop();
+    CancelOpening();
     if (camera_)
         camera_->stop();
 }
@@ -103,15 +93,11 @@ void CameraCapture::CloseCapture() {
 }
 
 void CameraCapture::OnVideoFrame(const QVideoFrame &frame) {
-    if (opening_) {
-        delivered_ = frame.isValid();
-        if (delivered_)
-            opening_->quit();
-        return;
-    }
     if (!running_ || !frame.isValid())
         return;
-    if (pacer_.Take(clock_.Now()))
+    // The first picture always goes out: it answers the opening (the deadline then finds
+    // nothing to answer).
+    if (IsOpening() || pacer_.Take(clock_.Now()))
         Deliver(frame.toImage());
 }
 

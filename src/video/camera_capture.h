@@ -1,15 +1,17 @@
 #pragma once
-// The local camera on Qt Multimedia. Opening waits a bounded time for the first real picture, so
-// a camera that is missing, busy or silent answers non-zero instead of showing nothing.
+// The local camera on Qt Multimedia. Opening answers with the first real picture, or fails when
+// the camera reports an error or stays silent for a bounded time, so a camera that is missing,
+// busy or silent answers non-zero instead of showing nothing. Nothing waits meanwhile.
 // Pictures come as fast as the camera films; frames go out at about ten a second.
 
 #include "video/frame_pacer.h"
 #include "video/video_capture.h"
 
+#include <QTimer>
+
 #include <memory>
 
 class QCamera;
-class QEventLoop;
 class QMediaCaptureSession;
 class QVideoFrame;
 class QVideoSink;
@@ -21,7 +23,7 @@ class Clock;
 class CameraCapture final : public VideoCapture {
     Q_OBJECT
 public:
-    // What OpenCapture answers when it fails: no camera at all, or one that is busy, fails or
+    // What opening answers when it fails: no camera at all, or one that is busy, fails or
     // sends no picture in time.
     static constexpr int kNoCamera = 1;
     static constexpr int kSilentCamera = 2;
@@ -35,15 +37,14 @@ public:
 
 private:
     void OnVideoFrame(const QVideoFrame &frame);
+    void OpeningFailed();
 
     const Clock &clock_;
-    int openWaitMs_ = 0;
     // Made only when a camera is there: the media back end is not woken without one.
     std::unique_ptr<QVideoSink> sink_;
     std::unique_ptr<QMediaCaptureSession> session_;
     std::unique_ptr<QCamera> camera_;
-    QEventLoop *opening_ = nullptr;
-    bool delivered_ = false;
+    QTimer openDeadline_;
     bool running_ = false;
     FramePacer pacer_;
 };

@@ -65,7 +65,7 @@ QImage DecodeFrame(const QByteArray &frame) {
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMb);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxFrameWidth || size.height() > kMaxFrameHeight)
+    if (size != QSize(kFrameWidth, kFrameHeight))
         return {};
     QImage picture;
     if (!reader.read(&picture))

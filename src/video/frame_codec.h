@@ -13,9 +13,9 @@
 //   8     codec id: 1 = JPEG
 //   9     frames per second the sender aims at (10)
 //
-// Decoding is bounded: frames over kMaxFrameBytes, pictures that claim more than
-// kMaxFrameWidth x kMaxFrameHeight, cut-off frames and anything that is not JPEG give a null
-// picture.
+// Decoding takes only what a sender makes: frames over kMaxFrameBytes (several times what a
+// 320 x 240 picture costs at the highest quality step), pictures of any other size, cut-off
+// frames and anything that is not JPEG give a null picture.
 
 #include <QByteArray>
 #include <QImage>
@@ -28,16 +28,15 @@ inline constexpr int kFrameWidth = 320;
 inline constexpr int kFrameHeight = 240;
 inline constexpr int kFramesPerSecond = 10;
 inline constexpr int kNormalQuality = 60;
-inline constexpr int kMaxFrameBytes = 128 * 1024;
-inline constexpr int kMaxFrameWidth = 1280;
-inline constexpr int kMaxFrameHeight = 960;
+inline constexpr int kMaxFrameBytes = 64 * 1024;
 inline constexpr char kJpegCodec = 1;
 
 // The picture as a frame: scaled to 320 x 240 and compressed at the given JPEG quality (0..100).
 // A null picture gives an empty frame.
 QByteArray EncodeFrame(const QImage &picture, int quality = kNormalQuality);
 
-// The picture of a frame; a null picture for anything that is not a bounded JPEG picture.
+// The picture of a frame; a null picture for anything that is not a 320 x 240 JPEG picture within
+// the byte limit.
 QImage DecodeFrame(const QByteArray &frame);
 
 // The picture scaled to fill 320 x 240, cropped to the middle where the aspect differs.

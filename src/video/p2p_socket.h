@@ -42,6 +42,8 @@ signals:
     // wants every frame. Either way it needs the format and setting first.
     void PeerRequest(int code, int slot);
     void FrameArrived(int slot, const QByteArray &frame);
+    // The relay changed the slot's account or state (a link came or ended).
+    void PeerStateChanged(int slot);
 };
 
 } // namespace drovash

@@ -4,8 +4,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 
 namespace drovash {
 
@@ -26,23 +26,36 @@ QString PhotoFileName(const QDateTime &now) {
 }
 
 PhotoResult TakePhoto(const QString &folder, const QByteArray &frame, const QDateTime &now) {
+    const QImage picture = DecodeFrame(frame);
+    if (picture.isNull())
+        return {{}, QStringLiteral("no picture to take")};
     if (!QDir().mkpath(folder))
         return {{}, QStringLiteral("cannot create the folder %1").arg(folder)};
     QByteArray bitmap;
-    const QImage picture = DecodeFrame(frame);
-    if (!picture.isNull()) {
-        QBuffer buffer(&bitmap);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture.save(&buffer, "BMP"))
-            return {{}, QStringLiteral("cannot convert the frame to BMP")};
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP"))
+        return {{}, QStringLiteral("cannot convert the frame to BMP")};
+    const QDir album(folder);
+    const QString name = PhotoFileName(now);
+    const QString stem = name.chopped(4);
+    for (int copy = 1; copy < 1000; ++copy) {
+        const QString path =
+            album.filePath(copy == 1 ? name : QStringLiteral("%1-%2.bmp").arg(stem).arg(copy));
+        // NewOnly: a name taken meanwhile is never written over.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            return {{}, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+        }
+        if (file.write(bitmap) != bitmap.size()) {
+            file.remove();
+            return {{}, QStringLiteral("cannot write %1").arg(path)};
+        }
+        return {path, {}};
     }
-    const QString path = QDir(folder).filePath(PhotoFileName(now));
-    // A save file replaces the old photo whole; writing over it in place would keep the old
-    // file's tail when the new picture is shorter.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bitmap) != bitmap.size() || !file.commit())
-        return {{}, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
-    return {path, {}};
+    return {{}, QStringLiteral("too many photos named %1").arg(name)};
 }
 
 } // namespace drovash

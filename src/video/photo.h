@@ -20,8 +20,9 @@ struct PhotoResult {
 };
 
 // Writes the frame's picture as a BMP file in the folder, creating the folder when missing. With
-// no picture (no camera yet, or bytes that do not decode) the file is written empty. The file is
-// replaced as a whole, so a second photo in the same second leaves exactly the second picture.
+// no picture (no camera, or bytes that do not decode) nothing is written. A photo never replaces
+// another: when the name is taken (a second photo in the same second, or another date and time
+// that reads the same without leading zeros) the new one gets "-2", "-3", ... before ".bmp".
 PhotoResult TakePhoto(const QString &folder, const QByteArray &frame, const QDateTime &now);
 
 } // namespace drovash

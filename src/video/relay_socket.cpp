@@ -138,6 +138,7 @@ void RelaySocket::Handle(const RelayMessage &m) {
             *peer = Peer{};
         else
             *peer = Peer{m.account, m.value, m.value >= kPeerLinked && peer->askedForStream};
+        emit PeerStateChanged(m.slot);
         break;
     case RelayType::PeerRequest:
         if (peer)

@@ -4,7 +4,10 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/table_layout.h"
+#include "state/clock.h"
 #include "state/table_state.h"
+#include "video/camera_switch.h"
+#include "video/frame_codec.h"
 #include "video/p2p_socket.h"
 #include "video/peer_rules.h"
 #include "video/photo.h"
@@ -16,7 +19,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace drovash {
 
@@ -49,6 +57,15 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
     : Timer_Zoom(ZoomRepaintMs, settings.manualTimers), table_(table), form_(form),
       pictures_(pictures), clock_(clock), socket_(socket), settings_(std::move(settings)),
       hooks_(std::move(hooks)) {
+    video_.CameraOn =
+        settings_.settingsFolder.isEmpty() || ReadCameraSwitch(settings_.settingsFolder);
+    if (const QScreen *screen = form_.screen(); screen && screen->refreshRate() >= 1)
+        decodeSeconds_ = 1.0 / std::min<double>(screen->refreshRate(), 120);
+    // The switch's faces are painted once: off and on, each normal and hovered.
+    for (const bool on : {false, true})
+        for (const bool hover : {false, true})
+            switchFaces_[At((on ? 2 : 0) + (hover ? 1 : 0))] = CameraSwitchFace(
+                pictures_.Picture(VideoCommandPicture(VideoCommand::CameraSwitch, hover)), on);
     QWidget *surface = form_.Pic1;
     for (int v = 0; v < 3; ++v) {
         auto *back = new PictureBox(QStringLiteral("PicLocal%1").arg(v), surface);
@@ -89,13 +106,18 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
         auto timer = std::make_unique<TableTimer>(RepaintMs, settings_.manualTimers);
         timer->Tick = [this, v] { RepaintTick(v); };
         vshowTimers_[At(v)] = std::move(timer);
+        auto decode = std::make_unique<TableTimer>(1, settings_.manualTimers);
+        decode->Tick = [this, v] { DecodeNewest(v); };
+        decodeTimers_[At(v)] = std::move(decode);
+        lastDecode_[At(v)] = -1.0e9;
     }
     for (int i = 0; i < VideoCommands; ++i) {
         const auto target = VideoCommandAt(i);
         if (!target)
             continue;
         auto *command = new PictureBox(QStringLiteral("ImCmd%1").arg(i), surface);
-        command->SetPicture(pictures_.Picture(VideoCommandPicture(target->command, false)));
+        ImCmd[At(i)] = command;
+        command->SetPicture(CommandFace(i, false));
         command->setScaledContents(true);
         command->hide();
         connect(command, &PictureBox::clicked, this, [this, i](Qt::MouseButton button) {
@@ -103,7 +125,6 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
                 ImCmdClick(i);
         });
         connect(command, &PictureBox::mouseMoved, this, [this, i] { CommandHover(i); });
-        ImCmd[At(i)] = command;
     }
     CommandName = new QLabel(surface);
     CommandName->setObjectName(QStringLiteral("CommandName"));
@@ -117,6 +138,7 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
     connect(&socket_, &P2PSocket::ServerStateChanged, this, &TableVideo::ServerStateChanged);
     connect(&socket_, &P2PSocket::PeerRequest, this, &TableVideo::PeerRequest);
     connect(&socket_, &P2PSocket::FrameArrived, this, &TableVideo::FrameArrived);
+    connect(&socket_, &P2PSocket::PeerStateChanged, this, [this] { DimStoppedStreams(); });
 }
 
 TableVideo::~TableVideo() = default;
@@ -135,11 +157,18 @@ void TableVideo::LayOut() {
     for (int i = 0; i < VideoCommands; ++i)
         if (ImCmd[At(i)])
             place(ImCmd[At(i)], VideoCommandPlace(i));
+    // The switch stays within reach while the camera is off.
+    ImCmd[CameraSwitchCommand]->show();
+    ImCmd[CameraSwitchCommand]->raise();
 }
 
 // --- Signalling -------------------------------------------------------------
 
 void TableVideo::Login(const QString &host, const QString &account, const QByteArray &token) {
+    relayHost_ = host;
+    relayAccount_ = account;
+    relayToken_ = token;
+    video_.AtTable = true;
     socket_.SetVideoServerHost(host);
     socket_.SetVideoServerPort(settings_.port);
     socket_.SetPeerSlots(PeerSlotCount);
@@ -150,7 +179,9 @@ void TableVideo::Login(const QString &host, const QString &account, const QByteA
 void TableVideo::ServerStateChanged(int serverState) {
     if (serverState == kVideoLoggedIn) {
         Log(QStringLiteral("用户登陆FWQ成功"));
-        if (!video_.VideoLoggedIn && !video_.CatchUpDone) {
+        // The relay keeps no link of a connection that closed: every login, the first or one
+        // after the connection was lost, links the players seated so far.
+        if (!video_.VideoLoggedIn) {
             video_.CatchUpDone = true;
             CatchUp();
         }
@@ -158,6 +189,7 @@ void TableVideo::ServerStateChanged(int serverState) {
         return;
     }
     video_.VideoLoggedIn = false;
+    DimStoppedStreams();
     if (!Logging())
         return;
     Log(QStringLiteral("与FWQ断开连接"));
@@ -228,7 +260,12 @@ void TableVideo::PeerRequest(int code, int slot) {
 
 // --- Frames -----------------------------------------------------------------
 
+// Opening a camera takes a while; its answer comes to CameraOpened. Asked again meanwhile, or
+// with the camera running, nothing changes.
 void TableVideo::StartCamera() {
+    if (!video_.CameraOn || !video_.AtTable || table_.VideoReady ||
+        (capture_ && capture_->IsOpening()))
+        return;
     if (!capture_) {
         CaptureSettings capture;
         capture.source = settings_.source;
@@ -236,6 +273,7 @@ void TableVideo::StartCamera() {
         capture.manualTimer = settings_.manualTimers;
         capture_ = MakeCapture(capture, clock_, form_.Pic1);
         capture_->Preview()->setObjectName(QStringLiteral("vcap1"));
+        connect(capture_.get(), &VideoCapture::Opened, this, &TableVideo::CameraOpened);
         connect(capture_.get(), &VideoCapture::FrameCaptured, this, &TableVideo::FrameCaptured);
         connect(capture_.get(), &VideoCapture::MouseMoved, this, [this] {
             NormalFaces();
@@ -253,7 +291,13 @@ void TableVideo::StartCamera() {
     capture_->SetStreamOn(true);
     capture_->SetMirrored(false);
     capture_->SetCaptureSetting(CaptureSettingNormal);
-    if (capture_->OpenCapture() == 0) {
+    if (const int failed = capture_->OpenCapture())
+        CameraOpened(failed);
+}
+
+void TableVideo::CameraOpened(int result) {
+    VideoShow *preview = capture_->Preview();
+    if (result == 0) {
         table_.VideoReady = true;
         PicLocal[0]->show();
         PicLocal[0]->raise();
@@ -265,6 +309,35 @@ void TableVideo::StartCamera() {
     table_.VideoReady = false;
     preview->hide();
     form_.ShowSystemLine(QString::fromUtf8(NoCameraLine));
+}
+
+// Nothing is filmed or sent any more; the local picture shows again, and the peers get an empty
+// frame, which takes their pane of this player away.
+void TableVideo::StopCamera() {
+    if (capture_) {
+        capture_->StopCapture();
+        capture_->CloseCapture();
+        capture_->Preview()->hide();
+    }
+    table_.VideoReady = false;
+    video_.LastFrames[0].clear();
+    PicLocal[0]->hide();
+    ShowBar(0, false);
+    CloseLocalWindow();
+    for (int slot = 1; slot <= socket_.PeerSlots() && slot <= PeerSlotCount; ++slot)
+        if (socket_.PeerState(slot) >= kPeerLinked)
+            socket_.SendFrame(QByteArray(), slot);
+}
+
+void TableVideo::ToggleCamera() {
+    video_.CameraOn = !video_.CameraOn;
+    if (!settings_.settingsFolder.isEmpty())
+        WriteCameraSwitch(settings_.settingsFolder, video_.CameraOn);
+    ImCmd[CameraSwitchCommand]->SetPicture(CommandFace(CameraSwitchCommand, false));
+    if (video_.CameraOn)
+        StartCamera();
+    else
+        StopCamera();
 }
 
 void TableVideo::FrameCaptured(const QByteArray &frame) {
@@ -308,29 +381,87 @@ void TableVideo::FrameArrived(int slot, const QByteArray &frame) {
     if (route.view == 0)
         return;
     const int v = route.view;
-    if (route.store)
-        video_.LastFrames[At(v)] = frame;
-    if (!route.show)
+    // An empty frame is a peer without a picture (no camera, or it was switched off): its pane
+    // goes, and the player's own picture shows again.
+    if (frame.isEmpty()) {
+        DropUndecoded(v);
+        if (route.store)
+            video_.LastFrames[At(v)].clear();
+        if (route.show && video_.PaneShown[At(v)]) {
+            HideView(v);
+            video_.PaneShown[At(v)] = false;
+        }
         return;
-    VideoShow *pane = vshow1[At(v)];
-    if (pane->isHidden() && !video_.PaneShown[At(v)]) {
-        ShowView(v);
-        vshowTimers_[At(v)]->Start();
-        pane->DrawFrame(video_.LastFrames[At(v)]);
-        video_.PaneShown[At(v)] = true;
-    } else {
-        pane->DrawFrame(frame);
     }
-    if (ZoomWindowForm *zoom = ZoomWindow(v); zoom && zoom->IsOpen())
-        zoom->ShowFrame(frame);
+    if (!route.show) {
+        if (route.store)
+            video_.LastFrames[At(v)] = frame;
+        return;
+    }
+    undecoded_[At(v)] = frame;
+    const double wait = lastDecode_[At(v)] + decodeSeconds_ - clock_.Now();
+    if (wait <= 0)
+        return DecodeNewest(v);
+    TableTimer &decode = *decodeTimers_[At(v)];
+    if (decode.IsActive())
+        return; // the newest frame waits for its turn in place of the older one
+    decode.SetInterval(std::max(1, static_cast<int>(std::ceil(wait * 1000))));
+    decode.Start();
+}
+
+// The newest frame of a view, decoded once for the pane and its enlarged window alike. Bytes
+// that are no picture open nothing and are not kept.
+void TableVideo::DecodeNewest(int view) {
+    decodeTimers_[At(view)]->Stop();
+    const QByteArray frame = std::exchange(undecoded_[At(view)], QByteArray());
+    if (frame.isEmpty())
+        return;
+    lastDecode_[At(view)] = clock_.Now();
+    const QImage picture = DecodeFrame(frame);
+    if (picture.isNull())
+        return;
+    video_.LastFrames[At(view)] = frame;
+    VideoShow *pane = vshow1[At(view)];
+    if (pane->isHidden() && !video_.PaneShown[At(view)]) {
+        ShowView(view);
+        vshowTimers_[At(view)]->Start();
+        video_.PaneShown[At(view)] = true;
+    }
+    pane->ShowPicture(picture);
+    if (ZoomWindowForm *zoom = ZoomWindow(view); zoom && zoom->IsOpen())
+        zoom->ShowPicture(picture);
+}
+
+void TableVideo::DropUndecoded(int view) {
+    decodeTimers_[At(view)]->Stop();
+    undecoded_[At(view)].clear();
+}
+
+// A pane whose stream stopped (the relay is lost, or its peer's link ended) keeps its last
+// picture dimmed, so the player sees that it no longer moves.
+void TableVideo::DimStoppedStreams() {
+    for (int v = 1; v <= 2; ++v) {
+        if (!video_.PaneShown[At(v)])
+            continue;
+        bool linked = false;
+        for (int slot = 1; slot <= PeerSlotCount; ++slot)
+            linked = linked || (socket_.UserID(slot) == table_.Player[At(v)].UserId &&
+                                socket_.PeerState(slot) >= kPeerLinked);
+        if (!video_.VideoLoggedIn || !linked)
+            vshow1[At(v)]->SetDimmed(true);
+    }
 }
 
 void TableVideo::RepaintTick(int view) {
     vshowTimers_[At(view)]->Stop();
     VideoShow *pane = vshow1[At(view)];
-    // One decode is enough: the pane keeps the picture and repaints it itself.
-    if (pane->isVisible())
-        pane->DrawFrame(video_.LastFrames[At(view)]);
+    // One decode is enough: the pane keeps the picture and repaints it itself. A stopped
+    // stream stays dimmed.
+    if (!pane->isVisible())
+        return;
+    const bool dimmed = pane->IsDimmed();
+    pane->DrawFrame(video_.LastFrames[At(view)]);
+    pane->SetDimmed(dimmed);
 }
 
 void TableVideo::RepaintPanes() {
@@ -357,6 +488,8 @@ void TableVideo::ImCmdClick(int index) {
         return;
     case VideoCommand::ClosePane:
         return ClosePane(button->view);
+    case VideoCommand::CameraSwitch:
+        return ToggleCamera();
     }
 }
 
@@ -364,6 +497,7 @@ void TableVideo::ClosePane(int view) {
     if (video_.PaneClosed[At(view)])
         return;
     video_.PaneClosed[At(view)] = true;
+    DropUndecoded(view);
     HideView(view);
     ImgShow[At(view)]->show();
     ImgShow[At(view)]->raise();
@@ -389,9 +523,11 @@ void TableVideo::HideView(int view) {
         zoom->Close();
 }
 
+// The camera switch is not part of the bar: it stays while the camera is off.
 void TableVideo::ShowBar(int view, bool shown) {
     for (int i = 0; i < VideoCommands; ++i)
-        if (const auto button = VideoCommandAt(i); button && button->view == view) {
+        if (const auto button = VideoCommandAt(i);
+            button && button->view == view && i != CameraSwitchCommand) {
             ImCmd[At(i)]->setVisible(shown);
             if (shown)
                 ImCmd[At(i)]->raise();
@@ -400,6 +536,7 @@ void TableVideo::ShowBar(int view, bool shown) {
 
 // A view's pane closes and its video state starts over (the player left).
 void TableVideo::ForgetView(int view) {
+    DropUndecoded(view);
     HideView(view);
     ImgShow[At(view)]->hide();
     video_.SentFrames[At(view - 1)] = 0;
@@ -420,7 +557,7 @@ void TableVideo::CommandHover(int index) {
     NormalFaces();
     const auto button = VideoCommandAt(index);
     PictureBox *command = ImCmd[At(index)];
-    command->SetPicture(pictures_.Picture(VideoCommandPicture(button->command, true)));
+    command->SetPicture(CommandFace(index, true));
     const QString name = VideoCommandName(button->command);
     if (name.isEmpty())
         return;
@@ -437,12 +574,18 @@ void TableVideo::CommandHover(int index) {
 
 void TableVideo::NormalFaces() {
     for (int i = 0; i < VideoCommands; ++i)
-        if (const auto button = VideoCommandAt(i))
-            ImCmd[At(i)]->SetPicture(
-                pictures_.Picture(VideoCommandPicture(button->command, false)));
+        if (VideoCommandAt(i))
+            ImCmd[At(i)]->SetPicture(CommandFace(i, false));
     for (int v = 1; v <= 2; ++v)
         ImgShow[At(v)]->SetPicture(pictures_.Picture(ReopenPicture));
     CommandName->hide();
+}
+
+QPixmap TableVideo::CommandFace(int index, bool hover) const {
+    const auto button = VideoCommandAt(index);
+    if (button->command == VideoCommand::CameraSwitch)
+        return switchFaces_[At((video_.CameraOn ? 2 : 0) + (hover ? 1 : 0))];
+    return pictures_.Picture(VideoCommandPicture(button->command, hover));
 }
 
 // --- Enlarged windows -------------------------------------------------------
@@ -452,6 +595,7 @@ void TableVideo::OpenZoom(int view) {
     if (!zoom) {
         zoom = std::make_unique<ZoomWindowForm>(static_cast<drovash::ZoomWindow>(view), pictures_,
                                                 Units{table_.UnitX, table_.UnitY}, &form_);
+        zoom->FollowTable([this] { return form_.frameGeometry(); });
         connect(zoom.get(), &ZoomWindowForm::SizeChanged, this, [this](int which) {
             video_.ZoomView = which;
             Timer_Zoom.Start();
@@ -517,6 +661,26 @@ void TableVideo::DropPeers() {
     }
     video_.LastFrames[1].clear();
     video_.LastFrames[2].clear();
+}
+
+void TableVideo::LeftTable() {
+    if (!video_.AtTable)
+        return;
+    video_.AtTable = false;
+    StopCamera();
+    socket_.VideoLogout();
+    video_.VideoLoggedIn = false;
+    for (int v = 1; v <= 2; ++v) {
+        ForgetView(v);
+        video_.LastFrames[At(v)].clear();
+    }
+}
+
+void TableVideo::NextTable() {
+    if (video_.AtTable)
+        return;
+    Login(relayHost_, relayAccount_, relayToken_);
+    StartCamera();
 }
 
 void TableVideo::Shutdown() {

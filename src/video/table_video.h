@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
@@ -47,12 +48,15 @@ struct TableVideoSettings {
     CaptureSource source = CaptureSource::Camera;
     QString photoFolder;
     bool manualTimers = false; // the repaint, zoom and test-pattern timers are fired by hand
+    QString settingsFolder;    // where video.ini keeps the camera switch; empty: always on
 };
 
 // The video's own state. Index 0 is the local camera, 1 and 2 the views.
 struct VideoState {
     bool VideoLoggedIn = false;
     bool CatchUpDone = false;
+    bool CameraOn = true;                     // the player's camera switch
+    bool AtTable = true;                      // false from leaving the table until the next one
     std::array<QByteArray, 3> LastFrames;     // LastFrame, LastFrame1, LastFrame2
     std::array<std::int16_t, 3> SentFrames{}; // by peer slot - 1
     std::array<bool, 3> PaneShown{};
@@ -73,6 +77,8 @@ public:
     void PlayerLeft(int view) override;
     void UnlinkAccount(const QString &account) override;
     void DropPeers() override;
+    void LeftTable() override;
+    void NextTable() override;
     void CloseLocalWindow() override;
     void CloseEnlargedWindows() override;
     void RepaintPanes() override;
@@ -84,9 +90,12 @@ public:
     // The pane bars, the reopen buttons.
     void ImCmdClick(int index);
     void ImgShowClick(int view);
+    // The local bar's camera switch.
+    void ToggleCamera();
 
     const VideoState &state() const { return video_; }
     const P2PSocket &socket() const { return socket_; }
+    P2PSocket &socket() { return socket_; }
     VideoCapture *vcap1() const { return capture_.get(); }
     std::array<VideoShow *, 3> vshow1{};             // 1 and 2
     std::array<PictureBox *, 3> PicLocal{};          // 0 backs the camera
@@ -98,6 +107,8 @@ public:
         return zoom_[static_cast<std::size_t>(view)].get();
     }
     TableTimer &VshowTimer(int view) { return *vshowTimers_[static_cast<std::size_t>(view)]; }
+    // Decodes a view's newest frame once the pane may show another picture.
+    TableTimer &DecodeTimer(int view) { return *decodeTimers_[static_cast<std::size_t>(view)]; }
     TableTimer Timer_Zoom;
 
 private:
@@ -105,6 +116,11 @@ private:
     void PeerRequest(int code, int slot);
     void FrameCaptured(const QByteArray &frame);
     void FrameArrived(int slot, const QByteArray &frame);
+    void DecodeNewest(int view);
+    void DropUndecoded(int view);
+    void CameraOpened(int result);
+    void StopCamera();
+    void DimStoppedStreams();
     void CatchUp();
     void Link(int view, int firstSlot, bool catchUp);
     void ClosePane(int view);
@@ -119,6 +135,7 @@ private:
     void OpenAlbum();
     void CommandHover(int index);
     void NormalFaces();
+    QPixmap CommandFace(int index, bool hover) const;
     bool Logging() const { return static_cast<bool>(hooks_.log); }
     void Log(const QString &line);
     QString SlotLine(int slot) const;
@@ -131,9 +148,20 @@ private:
     TableVideoSettings settings_;
     TableVideoHooks hooks_;
     VideoState video_;
+    // The start-up's relay login, made again at the next table.
+    QString relayHost_;
+    QString relayAccount_;
+    QByteArray relayToken_;
     std::unique_ptr<VideoCapture> capture_;
     std::array<std::unique_ptr<ZoomWindowForm>, 3> zoom_;
+    std::array<QPixmap, 4> switchFaces_;                     // off, off hovered, on, on hovered
     std::array<std::unique_ptr<TableTimer>, 3> vshowTimers_; // 1 and 2
+    // Frames are decoded at most as often as the screen shows pictures: a frame that came
+    // sooner waits, and a newer one replaces it undecoded.
+    double decodeSeconds_ = 1.0 / 60;
+    std::array<QByteArray, 3> undecoded_;
+    std::array<double, 3> lastDecode_{};
+    std::array<std::unique_ptr<TableTimer>, 3> decodeTimers_; // 1 and 2
 };
 
 } // namespace drovash

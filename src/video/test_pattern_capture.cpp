@@ -16,16 +16,20 @@ TestPatternCapture::TestPatternCapture(QString name, QColor colour, const Clock 
     timer_.Tick = [this] { Deliver(TestPattern(name_, colour_, clock_.Now())); };
 }
 
+// Like a camera, the pattern answers with its first picture, at the first tick.
 int TestPatternCapture::OpenCapture() {
+    BeginOpening();
     timer_.Start();
     return 0;
 }
 
 void TestPatternCapture::StopCapture() {
+    CancelOpening();
     timer_.Stop();
 }
 
 void TestPatternCapture::CloseCapture() {
+    CancelOpening();
     timer_.Stop();
 }
 

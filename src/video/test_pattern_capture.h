@@ -18,7 +18,7 @@ public:
     TestPatternCapture(QString name, QColor colour, const Clock &clock, bool manualTimer,
                        QWidget *previewParent = nullptr);
 
-    // Always 0: the pattern is always there.
+    // Always 0: the pattern is always there; it answers Opened at the first tick.
     int OpenCapture() override;
     void StopCapture() override;
     void CloseCapture() override;

@@ -25,6 +25,12 @@ public:
     virtual void UnlinkAccount(const QString &account) = 0;
     // Leaving the table: every peer is dropped and its windows close.
     virtual void DropPeers() = 0;
+    // The table closed or the player left it: the camera stops, the relay is left (and not
+    // retried) until the next table, and the opponents' panes clear.
+    virtual void LeftTable() = 0;
+    // The hall seats the player at a table again: the relay login of start-up again, and the
+    // camera.
+    virtual void NextTable() = 0;
     // Back to the hall: the enlarged window of the local camera closes.
     virtual void CloseLocalWindow() = 0;
     // The table window was minimised: the enlarged video windows that are

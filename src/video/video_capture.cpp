@@ -43,10 +43,18 @@ void VideoCapture::ResetCapture() {
     mirrored_ = false;
 }
 
+void VideoCapture::Answer(int result) {
+    if (!opening_)
+        return;
+    opening_ = false;
+    emit Opened(result);
+}
+
 void VideoCapture::Deliver(const QImage &picture) {
     const QImage fitted = FitToFrame(picture);
     if (fitted.isNull())
         return;
+    Answer(0);
     if (previewOn_ && preview_)
         preview_->ShowPicture(mirrored_ ? fitted.mirrored(true, false) : fitted);
     if (!streamOn_)

@@ -35,24 +35,33 @@ public:
 
     // Closes the source and sets the switches and the setting back to how they start.
     void ResetCapture();
-    // 0 when the source delivers pictures; anything else when there is none, or it is busy or
-    // silent. Frames flow only after a 0.
+    // Starts opening the source without waiting for it: non-zero when it fails at once (no
+    // source at all). After a 0 the answer comes later as Opened, once: 0 with the first picture,
+    // anything else when the source is busy, fails or stays silent. Frames flow only after that
+    // 0. Closing while opening cancels the answer.
     virtual int OpenCapture() = 0;
     // Frames stop; the source stays claimed.
     virtual void StopCapture() = 0;
     // The source is let go.
     virtual void CloseCapture() = 0;
+    bool IsOpening() const { return opening_; }
 
     // The preview pane (view index 0); its position, size and visibility are the caller's.
     VideoShow *Preview() const;
 
 signals:
+    void Opened(int result);
     void FrameCaptured(const QByteArray &frame);
     void MouseMoved();
 
 protected:
     // One picture from the source: scaled, shown in the preview and sent out as the switches say.
+    // The first one after opening answers the opening first.
     void Deliver(const QImage &picture);
+    void BeginOpening() { opening_ = true; }
+    // The opening's answer, given once; nothing when no opening waits for it.
+    void Answer(int result);
+    void CancelOpening() { opening_ = false; }
 
 private:
     QPointer<VideoShow> preview_;
@@ -60,6 +69,7 @@ private:
     bool previewOn_ = true;
     bool streamOn_ = true;
     bool mirrored_ = false;
+    bool opening_ = false;
 
     static constexpr int kNormalSetting = 2;
 };

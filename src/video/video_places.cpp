@@ -34,11 +34,14 @@ constexpr std::array<std::optional<VideoButton>, VideoCommands> Commands{{
     VideoButton{2, VideoCommand::ClosePane},
     VideoButton{2, VideoCommand::Enlarge},
     VideoButton{2, VideoCommand::Photo},
+    VideoButton{0, VideoCommand::CameraSwitch},
 }};
 
 // A command's position in its bar: the local bar counts down from the top,
 // an opponent's bar from the right (close rightmost).
 int PlaceInBar(int index) {
+    if (index == CameraSwitchCommand)
+        return 4;
     return index < 4 ? index : (index - 4) % 4;
 }
 
@@ -82,6 +85,8 @@ QRectF ReopenPlace(int view) {
 }
 
 int VideoCommandPicture(VideoCommand command, bool hover) {
+    if (command == VideoCommand::CameraSwitch)
+        command = VideoCommand::Photo;
     return 520 + static_cast<int>(command) + (hover ? 5 : 0);
 }
 
@@ -95,6 +100,8 @@ QString VideoCommandName(VideoCommand command) {
         return QStringLiteral("拍照");
     case VideoCommand::MusicBox:
         return QStringLiteral("音乐盒");
+    case VideoCommand::CameraSwitch:
+        return QStringLiteral("摄像头");
     case VideoCommand::ClosePane:
         break;
     }

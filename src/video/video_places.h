@@ -11,17 +11,19 @@
 
 namespace drovash {
 
-// The command images of the pane bars, ImCmd(0..10). 7 has no image.
-inline constexpr int VideoCommands = 11;
+// The command images of the pane bars, ImCmd(0..11). 7 has no image; 11, the camera switch,
+// stands at the foot of the local bar.
+inline constexpr int VideoCommands = 12;
+inline constexpr int CameraSwitchCommand = 11;
 
-enum class VideoCommand { Album, Enlarge, Photo, MusicBox, ClosePane };
+enum class VideoCommand { Album, Enlarge, Photo, MusicBox, ClosePane, CameraSwitch };
 
 struct VideoButton {
     int view; // 0 the local camera, 1 left, 2 right
     VideoCommand command;
 };
 
-// What ImCmd(index) does and for which pane; empty for 7 and outside 0..10.
+// What ImCmd(index) does and for which pane; empty for 7 and outside 0..11.
 std::optional<VideoButton> VideoCommandAt(int index);
 
 // The backing box behind a pane (PicLocal); view 0 is the camera's own.
@@ -32,7 +34,8 @@ QRectF VideoCommandPlace(int index);
 // ImgShow(view), beside the opponent's own picture while the pane is closed.
 QRectF ReopenPlace(int view);
 
-// The picture ids of a command image, normal and hovered.
+// The picture ids of a command image, normal and hovered. The camera switch is drawn over the
+// photo button's picture (camera_switch_face.h).
 int VideoCommandPicture(VideoCommand command, bool hover);
 inline constexpr int ReopenPicture = 530;
 inline constexpr int ReopenHoverPicture = 534;

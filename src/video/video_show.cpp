@@ -22,6 +22,14 @@ void VideoShow::ShowPicture(const QImage &picture) {
     if (picture.isNull())
         return;
     picture_ = QPixmap::fromImage(picture);
+    dimmed_ = false;
+    update();
+}
+
+void VideoShow::SetDimmed(bool on) {
+    if (dimmed_ == on)
+        return;
+    dimmed_ = on;
     update();
 }
 
@@ -48,6 +56,8 @@ void VideoShow::paintEvent(QPaintEvent *) {
             QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     }
     painter.drawPixmap(target, picture_);
+    if (dimmed_)
+        painter.fillRect(target, QColor(0, 0, 0, 150));
 }
 
 // The pane takes its presses so they do not reach the table below it; a click is a left press

@@ -22,6 +22,9 @@ public:
     // Shows a picture already decoded (the local preview).
     void ShowPicture(const QImage &picture);
     bool HasPicture() const { return !picture_.isNull(); }
+    // A stream that stopped: its last picture stays, dimmed, until the next picture comes.
+    void SetDimmed(bool on);
+    bool IsDimmed() const { return dimmed_; }
 
     // The pane's two switches, both on in the enlarged windows: keep the picture's aspect
     // (bars around it instead of stretching it) and scale it smoothly.
@@ -43,6 +46,7 @@ private:
     QPixmap picture_;
     bool keepAspect_ = false;
     bool smooth_ = false;
+    bool dimmed_ = false;
 };
 
 } // namespace drovash

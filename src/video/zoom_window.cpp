@@ -110,6 +110,8 @@ void ZoomWindowForm::Apply(ZoomSize size, bool opening) {
 void ZoomWindowForm::Step(ZoomSize size) {
     if (size == size_)
         return;
+    if (followTable_)
+        tableFrame_ = followTable_();
     Apply(size, false);
     emit SizeChanged(static_cast<int>(which_));
 }
@@ -138,6 +140,12 @@ void ZoomWindowForm::DrawFrame(const QByteArray &frame) {
 
 void ZoomWindowForm::ShowFrame(const QByteArray &frame) {
     DrawFrame(frame);
+    pane_->show();
+    pane_->raise();
+}
+
+void ZoomWindowForm::ShowPicture(const QImage &picture) {
+    pane_->ShowPicture(picture);
     pane_->show();
     pane_->raise();
 }

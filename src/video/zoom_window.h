@@ -14,6 +14,7 @@
 #include <functional>
 
 class QByteArray;
+class QImage;
 class QWindow;
 
 namespace drovash {
@@ -37,8 +38,9 @@ public:
     void Open(const QRect &tableFrame);
     // Hides and unloads the window: the next Open starts fresh, with a new, empty pane.
     void Close();
-    // The table window the size steps place the window by.
-    void SetTableFrame(const QRect &tableFrame) { tableFrame_ = tableFrame; }
+    // Where the table window stands now: each size step places the window by it, as the table
+    // may have moved since the opening.
+    void FollowTable(std::function<QRect()> tableFrame) { followTable_ = std::move(tableFrame); }
 
     ZoomWindow Which() const { return which_; }
     ZoomSize Size() const { return size_; }
@@ -52,6 +54,8 @@ public:
     void DrawFrame(const QByteArray &frame);
     // Paints a frame, shows the pane and brings it to the front.
     void ShowFrame(const QByteArray &frame);
+    // The same with a picture decoded already.
+    void ShowPicture(const QImage &picture);
 
     // Replaces the system move (a test watches it).
     void SetSystemMover(SystemMover mover) { mover_ = std::move(mover); }
@@ -79,6 +83,7 @@ private:
     SystemMover mover_;
     VideoShow *pane_ = nullptr;
     QRect tableFrame_;
+    std::function<QRect()> followTable_;
     ZoomSize size_ = ZoomSize::Medium;
     bool open_ = false;
     int backgroundId_ = 0;

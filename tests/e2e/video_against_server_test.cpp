@@ -5,19 +5,24 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "support/mouse.h"
 #include "support/wait.h"
 #include "three_tables.h"
 #include "video/p2p_socket.h"
 #include "video/relay_protocol.h"
+#include "video/relay_socket.h"
 #include "video/table_video.h"
 #include "video/test_pattern.h"
 #include "video/test_pattern_capture.h"
+#include "video/video_places.h"
 #include "video/video_show.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +175,59 @@ TEST(VideoAgainstServer, EachPaneShowsItsOpponentAndAPlayerWhoLeavesIsUnlinked) 
         return true;
     };
     EXPECT_TRUE(t.TickAllUntil(unlinked, 6000));
+}
+
+TEST(VideoAgainstServer, AfterAVideoConnectionIsCutBothSidesSeeEachOtherAgain) {
+    VideoTables t;
+    ASSERT_TRUE(t.StartSeated());
+    ASSERT_TRUE(t.TickAllUntil([&] { return t.AllPanesShow(); }, 6000, [&] { t.Film(); }));
+    // The panes that show alice: her own two, and bob's and carol's pane of her.
+    std::vector<VideoShow *> panes{t.Video(0).vshow1[1], t.Video(0).vshow1[2]};
+    for (int i : {1, 2})
+        for (std::size_t v : {1u, 2u})
+            if (t.At(i).state.Player[v].UserId == u"alice"_qs)
+                panes.push_back(t.Video(i).vshow1[v]);
+    ASSERT_EQ(panes.size(), 4u);
+    const auto dimmed = [&](bool on) {
+        return std::all_of(panes.begin(), panes.end(), [on](VideoShow *pane) {
+            return pane->isVisible() && pane->IsDimmed() == on;
+        });
+    };
+
+    auto &alice = static_cast<RelaySocket &>(t.Video(0).socket());
+    QTcpSocket *line = alice.findChild<QTcpSocket *>();
+    ASSERT_NE(line, nullptr);
+    line->abort();
+    EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(true); }, 6000))
+        << "a stopped stream shows as stopped on both sides";
+    ASSERT_TRUE(alice.RetryTimer().IsActive());
+    alice.RetryTimer().Fire(); // the retry's ten seconds are up
+    EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(false); }, 6000, [&] { t.Film(); }))
+        << "the video comes back on both sides";
+}
+
+TEST(VideoAgainstServer, ACameraSwitchedOffShowsThePlayersPortraitOnTheOtherSides) {
+    VideoTables t;
+    ASSERT_TRUE(t.StartSeated());
+    ASSERT_TRUE(t.TickAllUntil([&] { return t.AllPanesShow(); }, 6000, [&] { t.Film(); }));
+    std::vector<VideoShow *> bobsPanes;
+    for (int i : {0, 2})
+        for (std::size_t v : {1u, 2u})
+            if (t.At(i).state.Player[v].UserId == u"bob"_qs)
+                bobsPanes.push_back(t.Video(i).vshow1[v]);
+    ASSERT_EQ(bobsPanes.size(), 2u);
+
+    ClickAt(t.Video(1).ImCmd[CameraSwitchCommand]);
+    const auto portraits = [&] {
+        return std::none_of(bobsPanes.begin(), bobsPanes.end(),
+                            [](VideoShow *pane) { return pane->isVisible(); });
+    };
+    EXPECT_TRUE(t.TickAllUntil(portraits, 6000, [&] { t.Film(); }));
+    EXPECT_FALSE(t.Video(1).vcap1()->IsOpening());
+    EXPECT_FALSE(t.At(1).state.VideoReady) << "bob films nothing";
+    // The others' pictures still reach bob.
+    EXPECT_TRUE(t.Video(1).vshow1[1]->isVisible());
+    EXPECT_TRUE(t.Video(1).vshow1[2]->isVisible());
 }
 
 TEST(VideoAgainstServer, APeerBelowTheFullStreamGetsThrottledFramesAndAWrongTokenNone) {

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <ostream>
 #include <span>
 
 namespace drovash::server {
@@ -203,6 +205,102 @@ TEST_F(VideoRelayTest, ASlowReaderLosesFramesInsteadOfFillingTheRelay) {
     const RelayLimits limits;
     EXPECT_LE(relay_->MostQueued(), limits.frameBacklog + frame.size() + 64);
     EXPECT_EQ(alice.PeerState(1), kPeerLinked) << "the slow reader stays linked";
+}
+
+// One seated player streams big messages of one kind to a reader that takes them slowly: the
+// reader loses them but stays connected and linked, and the relay's queue for it stays short.
+struct FloodCase {
+    const char *name;
+    RelayType type;
+};
+
+void PrintTo(const FloodCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class VideoRelayFloodTest : public VideoRelayTest,
+                            public ::testing::WithParamInterface<FloodCase> {};
+
+TEST_P(VideoRelayFloodTest, ASlowReaderLosesStreamedMessagesButStaysConnected) {
+    OpenWithRelay(1);
+    Join("alice");
+    Join("bob");
+    QTcpSocket bob;
+    bob.setReadBufferSize(16 * 1024);
+    bob.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+    bob.connectToHost(QHostAddress::LocalHost, relay_->Port());
+    ASSERT_TRUE(bob.waitForConnected(5000));
+    bob.write(EncodeRelayMessage(
+        {.type = RelayType::Login, .value = 2, .token = kToken, .account = "bob"}));
+    ASSERT_TRUE(testing::WaitUntil([&] { return bob.bytesAvailable() > 0; }));
+
+    QTcpSocket alice;
+    alice.connectToHost(QHostAddress::LocalHost, relay_->Port());
+    ASSERT_TRUE(alice.waitForConnected(5000));
+    alice.write(EncodeRelayMessage(
+        {.type = RelayType::Login, .value = 2, .token = kToken, .account = "alice"}));
+    alice.write(EncodeRelayMessage({.type = RelayType::ConnectPeer, .slot = 1, .account = "bob"}));
+    ASSERT_TRUE(testing::WaitUntil([&] { return alice.bytesAvailable() > 0; }));
+
+    const QByteArray big = EncodeRelayMessage(
+        {.type = GetParam().type,
+         .slot = 1,
+         .data = QByteArray(static_cast<qsizetype>(kRelayMostPayload) - 16, 'x')});
+    ASSERT_FALSE(big.isEmpty());
+    ASSERT_TRUE(testing::WaitUntil(
+        [&] {
+            // Only as fast as the relay takes it in, so the flood reaches bob's queue.
+            if (alice.bytesToWrite() < 2 * big.size())
+                alice.write(big);
+            alice.readAll();
+            return relay_->FramesDropped() >= 24 || bob.state() != QAbstractSocket::ConnectedState;
+        },
+        30000));
+    EXPECT_EQ(bob.state(), QAbstractSocket::ConnectedState) << "the slow reader is not cut off";
+    EXPECT_LE(relay_->MostQueued(), RelayLimits{}.frameBacklog + big.size() + 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VideoRelayFloodTest,
+                         ::testing::Values(FloodCase{"Format", RelayType::Format},
+                                           FloodCase{"Setting", RelayType::Setting},
+                                           FloodCase{"VideoFrame", RelayType::VideoFrame}),
+                         [](const ::testing::TestParamInfo<FloodCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(VideoRelayTest, IdleConnectionsCannotLockTheLoginsOut) {
+    OpenWithRelay(1);
+    Join("alice");
+    // A stranger opens every connection the relay takes and never says a word.
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < RelayLimits{}.mostConnections; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, relay_->Port());
+    }
+    const auto allGone = [&] {
+        return std::all_of(idle.begin(), idle.end(), [](const auto &socket) {
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    // Long before a login's ten seconds for its seat are up.
+    EXPECT_TRUE(testing::WaitUntil(allGone, 7000));
+    Video("alice", kToken, kVideoLoggedIn);
+}
+
+TEST_F(VideoRelayTest, ASeatedAccountComesBackOnlyWithItsOwnToken) {
+    OpenWithRelay(1);
+    Join("alice");
+    ScriptedPlayer thief(server_->Port(), "alice");
+    thief.SendLogin(kWrongToken.toStdString());
+    ASSERT_TRUE(thief.WaitFor(18));
+    EXPECT_NE(thief.Frames()[0][15], 1) << "the seat is not handed over";
+    Video("alice", kWrongToken, kVideoLoggedOut);
+    Video("alice", kToken, kVideoLoggedIn);
+
+    ScriptedPlayer back(server_->Port(), "alice");
+    back.SendLogin(kToken.toStdString());
+    ASSERT_TRUE(back.WaitFor(18));
+    EXPECT_EQ(back.Frames()[0][15], 1) << "the player's own token still brings it back";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace drovash {
 namespace {
 
 using testing::AdmittedFrame;
-using testing::ClickThroughWindow;
+using testing::ClickAt;
 using testing::LaunchLineFor;
 using testing::TableFixture;
 using testing::WaitUntil;
@@ -96,9 +96,9 @@ struct ChatAtTable : TableFixture {
 
 TEST(ChatAtTable, TheChatCaptionOpensAndClosesTheHistoryUnderARealClick) {
     ChatAtTable t;
-    ClickThroughWindow(t.form().Lbchat);
+    ClickAt(t.form().Lbchat);
     EXPECT_TRUE(t.chat().Talk().isVisible()) << "the click fell through the caption";
-    ClickThroughWindow(t.form().Lbchat);
+    ClickAt(t.form().Lbchat);
     EXPECT_FALSE(t.chat().Talk().isVisible());
 }
 
@@ -135,7 +135,7 @@ TEST(ChatAtTable, PlayersLinesShowOnOneLineUnderTheSpeakersOwnName) {
 TEST(ChatAtTable, AClosedTableTakesTheHalfTypedLineAndNothingIsSentUntilTheNextLogin) {
     ChatAtTable t;
     MainForm &form = t.form();
-    ClickThroughWindow(form.Tou[1]);
+    ClickAt(form.Tou[1]);
     t.Type(u"secret"_qs);
     ASSERT_EQ(form.Chat->text(), u"你对阿花说道： secret"_qs);
 
@@ -151,7 +151,7 @@ TEST(ChatAtTable, AClosedTableTakesTheHalfTypedLineAndNothingIsSentUntilTheNextL
     t.Enter();
     EXPECT_EQ(t.Ticker(), u"（没有连接到服务器，消息没有发出！）"_qs);
     ASSERT_TRUE(form.AnNiu[0]->isVisible());
-    ClickThroughWindow(form.AnNiu[0]); // the send button
+    ClickAt(form.AnNiu[0]); // the send button
     EXPECT_EQ(form.Chat->text(), u"late"_qs) << "the line stays for the next table";
 
     t.hall->Send(0x16); // and opens the next one
@@ -203,7 +203,7 @@ TEST(ChatAtTable, TheBossKeyTakesTheSpeechBubblesAlong) {
 TEST(ChatAtTable, AnAddressToAPlayerWhoLeftIsDropped) {
     ChatAtTable t;
     MainForm &form = t.form();
-    ClickThroughWindow(form.Tou[1]);
+    ClickAt(form.Tou[1]);
     t.Type(u"hello"_qs);
     ASSERT_EQ(form.Chat->text(), u"你对阿花说道： hello"_qs);
     Frame left{};

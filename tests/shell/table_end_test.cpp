@@ -8,7 +8,7 @@
 #include "protocol/gbk_text.h"
 #include "shell/dealt_table.h"
 #include "shell/other_exit_dialog.h"
-#include "support/click_in_window.h"
+#include "support/mouse.h"
 #include "table/table_pause.h"
 
 #include <QFontMetrics>
@@ -21,7 +21,7 @@
 namespace drovash {
 namespace {
 
-using testing::ClickInWindow;
+using testing::ClickAt;
 using testing::DealtTable;
 using testing::WaitUntil;
 
@@ -80,7 +80,7 @@ TEST(TableEnd, AnotherPlayersCoinShortageKeepsTheTableAndScoreBoardUpThenShowsTh
     EXPECT_FALSE(t.hall->Heard(0x112, 0xF120));
     EXPECT_EQ(t.terminations, 0);
 
-    ClickInWindow(t.Notice().imgOK);
+    ClickAt(t.Notice().imgOK);
     EXPECT_TRUE(WaitUntil([&] { return t.hall->Heard(0x112, 0xF120); }));
     EXPECT_TRUE(form.isMinimized());
 }

@@ -13,10 +13,14 @@
 #include "video/frame_codec.h"
 #include "video/table_video.h"
 #include "video/test_pattern_capture.h"
+#include "video/video_places.h"
 #include "video/video_show.h"
+#include "video/zoom_geometry.h"
 #include "video/zoom_window.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -45,15 +49,26 @@ QColor MiddleOf(QWidget *pane) {
 }
 
 struct VideoTable : TableFixture {
-    explicit VideoTable(QSize screen = QSize(1280, 1024))
+    explicit VideoTable(QSize screen = QSize(1280, 1024)) : VideoTable(screen, true) {}
+    // openCamera: the test pattern films its first picture, which opens it.
+    explicit VideoTable(bool openCamera, const std::function<void(TableFixture &)> &before = {})
+        : VideoTable(QSize(1280, 1024), openCamera, before) {}
+    VideoTable(QSize screen, bool openCamera,
+               const std::function<void(TableFixture &)> &before = {})
         : TableFixture(QStringLiteral("Quenmere"), false, screen) {
+        if (before)
+            before(*this);
         table->Start(LaunchLineFor(server.Port()));
         TickUntil([&] { return server.Frames().size() == 1; });
         server.Send(AdmittedFrame());
         TickUntil([&] { return table->state.LoginOk; });
         table->mainForm().show();
+        if (openCamera)
+            Camera()->FrameTimer().Fire();
     }
     TableVideo &video() { return table->video(); }
+    TestPatternCapture *Camera() { return static_cast<TestPatternCapture *>(video().vcap1()); }
+    QWidget *Preview() { return form().Pic1->findChild<QWidget *>(u"vcap1"_qs); }
     MainForm &form() { return table->mainForm(); }
 
     void SeatInfo(const Frame &frame) {
@@ -81,11 +96,16 @@ struct VideoTable : TableFixture {
                 connects.push_back(call);
         return connects;
     }
+    // A frame from the peer on a slot, a tenth of a second after the last, as a sender films.
+    void Receive(int slot, const QByteArray &frame) {
+        clock.Advance(0.1);
+        videoSocket.ReportFrame(slot, frame);
+    }
     void Capture(int frames) {
-        auto *camera = static_cast<TestPatternCapture *>(video().vcap1());
         for (int i = 0; i < frames; ++i) {
             clock.Advance(0.1);
-            camera->FrameTimer().Fire();
+            if (Camera()->FrameTimer().IsActive())
+                Camera()->FrameTimer().Fire();
         }
     }
     QStringList Lines() const {
@@ -129,7 +149,12 @@ TEST(TableVideo, OpponentsAreLinkedByAccountOnceTheFirstVideoLoginCameBack) {
     EXPECT_FALSE(seatedFirst.video().state().VideoLoggedIn);
     seatedFirst.videoSocket.peers = {};
     seatedFirst.videoSocket.ReportServerState(2);
-    EXPECT_EQ(seatedFirst.Connects().size(), 2u) << "the catch-up runs once";
+    EXPECT_EQ(seatedFirst.Connects(),
+              (std::vector<std::string>{"connect bob 1", "connect carol 2", "connect bob 1",
+                                        "connect carol 2"}))
+        << "a login after the relay was lost links everybody again";
+    seatedFirst.videoSocket.ReportServerState(2);
+    EXPECT_EQ(seatedFirst.Connects().size(), 4u) << "only a new login links again";
 
     VideoTable loggedInFirst;
     loggedInFirst.videoSocket.ReportServerState(2);
@@ -193,22 +218,22 @@ TEST(TableVideo, AFrameOpensItsOpponentsPaneOnlyFromALinkedPeer) {
     t.Linked(10, 10);
     VideoShow *left = t.video().vshow1[1];
     EXPECT_FALSE(left->isVisible());
-    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    t.Receive(1, ColourFrame(Qt::red));
     EXPECT_TRUE(left->isVisible());
     EXPECT_TRUE(t.form().ImgKuang[1]->isVisible());
     EXPECT_TRUE(t.video().PicLocal[1]->isVisible());
     EXPECT_TRUE(t.video().ImCmd[5]->isVisible());
     EXPECT_TRUE(t.video().VshowTimer(1).IsActive());
     EXPECT_TRUE(Near(MiddleOf(left), Qt::red));
-    t.videoSocket.ReportFrame(1, ColourFrame(Qt::blue));
+    t.Receive(1, ColourFrame(Qt::blue));
     EXPECT_TRUE(Near(MiddleOf(left), Qt::blue));
     EXPECT_FALSE(t.video().vshow1[2]->isVisible());
 
     // Below the link: view 2 keeps the frame, view 1 drops it; neither shows it.
     VideoTable early;
     early.Linked(1, 1);
-    early.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
-    early.videoSocket.ReportFrame(2, ColourFrame(Qt::green));
+    early.Receive(1, ColourFrame(Qt::red));
+    early.Receive(2, ColourFrame(Qt::green));
     EXPECT_TRUE(early.video().state().LastFrames[1].isEmpty());
     EXPECT_FALSE(early.video().state().LastFrames[2].isEmpty());
     EXPECT_FALSE(early.video().vshow1[1]->isVisible());
@@ -218,20 +243,18 @@ TEST(TableVideo, AFrameOpensItsOpponentsPaneOnlyFromALinkedPeer) {
     VideoTable stranger;
     stranger.Linked(10, 10);
     stranger.videoSocket.peers[0].account = u"mallory"_qs;
-    stranger.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
-    stranger.videoSocket.ReportFrame(3, ColourFrame(Qt::red));
-    stranger.videoSocket.ReportFrame(-1, ColourFrame(Qt::red));
+    stranger.Receive(1, ColourFrame(Qt::red));
+    stranger.Receive(3, ColourFrame(Qt::red));
+    stranger.Receive(-1, ColourFrame(Qt::red));
     EXPECT_TRUE(stranger.video().state().LastFrames[1].isEmpty());
     EXPECT_FALSE(stranger.video().vshow1[1]->isVisible());
-    stranger.videoSocket.ReportFrame(2, QByteArray("\xff\xd8 not a picture", 16));
-    EXPECT_TRUE(stranger.video().vshow1[2]->isVisible());
 }
 
 TEST(TableVideo, AClosedPaneKeepsTheRightViewsFramesButPaintsNothing) {
     VideoTable t;
     t.Linked(10, 10);
-    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
-    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    t.Receive(1, ColourFrame(Qt::red));
+    t.Receive(2, ColourFrame(Qt::red));
     const QByteArray leftBefore = t.video().state().LastFrames[1];
     QTest::mouseClick(t.video().ImCmd[4], Qt::LeftButton);
     QTest::mouseClick(t.video().ImCmd[8], Qt::LeftButton);
@@ -246,8 +269,8 @@ TEST(TableVideo, AClosedPaneKeepsTheRightViewsFramesButPaintsNothing) {
     EXPECT_TRUE(t.video().ImgShow[1]->isVisible());
 
     const QByteArray green = ColourFrame(Qt::green);
-    t.videoSocket.ReportFrame(1, green);
-    t.videoSocket.ReportFrame(2, green);
+    t.Receive(1, green);
+    t.Receive(2, green);
     EXPECT_EQ(t.video().state().LastFrames[1], leftBefore) << "view 1 keeps the frame before";
     EXPECT_EQ(t.video().state().LastFrames[2], green) << "view 2 keeps the newest";
 
@@ -264,7 +287,7 @@ TEST(TableVideo, AClosedPaneKeepsTheRightViewsFramesButPaintsNothing) {
 TEST(TableVideo, TheBarsLightUnderThePointerAndThePaneTalksToItsPlayer) {
     VideoTable t;
     t.Linked(10, 10);
-    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    t.Receive(1, ColourFrame(Qt::red));
     PictureBox *enlarge = t.video().ImCmd[5];
     MouseMoveOver(enlarge);
     EXPECT_EQ(enlarge->pixmap().cacheKey(), t.table->pictures().Picture(526).cacheKey());
@@ -312,7 +335,7 @@ TEST(TableVideo, ThePlayerCardFromAPaneLeavesThePanesBarToItsClicks) {
 TEST(TableVideo, PhotosGoIntoTheAlbumAsPicturesAndEachSaysSo) {
     VideoTable t;
     t.Linked(10, 10);
-    t.videoSocket.ReportFrame(2, ColourFrame(Qt::blue));
+    t.Receive(2, ColourFrame(Qt::blue));
     t.form().Sysmsg[0]->clear();
     t.form().Sysmsg[1]->clear();
     const QString taken = u"照相成功,照片保存在本机相册中。"_qs;
@@ -337,7 +360,7 @@ TEST(TableVideo, PhotosGoIntoTheAlbumAsPicturesAndEachSaysSo) {
 TEST(TableVideo, AnEnlargedWindowShowsItsStreamAndClosesWithTheMinimisedTable) {
     VideoTable t;
     t.Linked(10, 10);
-    t.videoSocket.ReportFrame(2, ColourFrame(Qt::green));
+    t.Receive(2, ColourFrame(Qt::green));
     QTest::mouseClick(t.video().ImCmd[9], Qt::LeftButton);
     ZoomWindowForm *right = t.video().ZoomWindow(2);
     ASSERT_NE(right, nullptr);
@@ -350,7 +373,7 @@ TEST(TableVideo, AnEnlargedWindowShowsItsStreamAndClosesWithTheMinimisedTable) {
     VideoShow *pane = &right->Pane();
     EXPECT_TRUE(pane->HasPicture());
 
-    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    t.Receive(2, ColourFrame(Qt::red));
     EXPECT_TRUE(Near(MiddleOf(pane), Qt::red)) << "the window follows the stream";
 
     t.video().CloseEnlargedWindows(); // the table window went down
@@ -360,14 +383,14 @@ TEST(TableVideo, AnEnlargedWindowShowsItsStreamAndClosesWithTheMinimisedTable) {
 TEST(TableVideo, LeavingDropsThePeersOnlyWhileLoggedIn) {
     VideoTable t;
     t.Linked(10, 10);
-    t.videoSocket.ReportFrame(1, ColourFrame(Qt::red));
+    t.Receive(1, ColourFrame(Qt::red));
     t.video().PlayerLeft(1);
     EXPECT_FALSE(t.video().vshow1[1]->isVisible());
     EXPECT_FALSE(t.form().ImgKuang[1]->isVisible());
     t.video().UnlinkAccount(u"bob"_qs);
     EXPECT_EQ(t.videoSocket.calls, std::vector<std::string>{"drop 1"});
 
-    t.videoSocket.ReportFrame(2, ColourFrame(Qt::red));
+    t.Receive(2, ColourFrame(Qt::red));
     t.videoSocket.calls.clear();
     t.video().DropPeers();
     EXPECT_EQ(t.videoSocket.calls, (std::vector<std::string>{"drop 1", "drop 2"}));
@@ -384,6 +407,200 @@ TEST(TableVideo, LeavingDropsThePeersOnlyWhileLoggedIn) {
 
     t.video().Shutdown();
     EXPECT_EQ(t.videoSocket.calls.back(), "logout");
+}
+
+TEST(TableVideo, TheCameraOpensWithItsFirstPictureAndTheLocalSeatLearntMeanwhileStays) {
+    VideoTable t(false);
+    EXPECT_FALSE(t.table->state.VideoReady) << "opening waits for the first picture";
+    EXPECT_FALSE(t.Preview()->isVisible());
+    // The local seat arrives while the camera is still opening: the opening goes on.
+    t.SeatInfo(SeatInfoFrame(2, 2, "alice", u"小明"_qs, 1200, false));
+    EXPECT_EQ(t.table->state.Player[0].Seat, 2);
+    TestPatternCapture *camera = t.Camera();
+    ASSERT_TRUE(camera->FrameTimer().IsActive());
+    EXPECT_TRUE(camera->IsOpening());
+    camera->FrameTimer().Fire();
+    EXPECT_TRUE(t.table->state.VideoReady);
+    EXPECT_TRUE(t.Preview()->isVisible());
+    EXPECT_EQ(t.video().vcap1(), camera);
+    EXPECT_FALSE(t.Lines().contains(u"您没有视频设备或您的视频源正在使用。"_qs));
+    EXPECT_EQ(t.table->state.Player[0].Seat, 2);
+    EXPECT_FALSE(t.table->state.ButtonLatch[TableButton::Start]) << "the start button is offered";
+}
+
+TEST(TableVideo, AfterTheRelayIsLostStoppedPanesDimAndTheNextLoginLinksAgain) {
+    VideoTable t;
+    t.Linked(15, 15);
+    t.Receive(1, ColourFrame(Qt::red));
+    t.Receive(2, ColourFrame(Qt::red));
+    VideoShow *left = t.video().vshow1[1];
+    VideoShow *right = t.video().vshow1[2];
+
+    // Carol's link ends alone: her pane dims, bob's goes on.
+    t.videoSocket.ReportPeerState(2, {}, 0);
+    EXPECT_TRUE(right->IsDimmed());
+    EXPECT_FALSE(left->IsDimmed());
+    const QColor dimmed = MiddleOf(right);
+    EXPECT_TRUE(right->isVisible()) << "the last picture stays";
+    EXPECT_LT(dimmed.red(), 160);
+
+    // The relay connection goes: every pane dims; the next login links both again.
+    t.videoSocket.peers = {};
+    t.videoSocket.ReportServerState(0);
+    EXPECT_TRUE(left->IsDimmed());
+    t.videoSocket.calls.clear();
+    t.videoSocket.ReportServerState(2);
+    EXPECT_EQ(t.Connects(), (std::vector<std::string>{"connect bob 1", "connect carol 2"}));
+    t.videoSocket.peers = {{{u"bob"_qs, 15}, {u"carol"_qs, 15}}};
+    t.video().VshowTimer(1).Fire();
+    EXPECT_TRUE(left->IsDimmed()) << "a repaint keeps a stopped pane dimmed";
+    t.Receive(1, ColourFrame(Qt::red));
+    EXPECT_FALSE(left->IsDimmed());
+    EXPECT_TRUE(Near(MiddleOf(left), Qt::red));
+}
+
+TEST(TableVideo, AnOpponentWithoutAPictureShowsHisPortraitAndGivesNoPhoto) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.form().Sysmsg[0]->clear();
+    t.form().Sysmsg[1]->clear();
+    // No camera: the peer's last frame is empty. Bytes that are no picture open nothing either.
+    t.Receive(1, QByteArray());
+    t.Receive(2, QByteArray("\xff\xd8 not a picture", 16));
+    for (int v : {1, 2}) {
+        EXPECT_FALSE(t.video().vshow1[static_cast<std::size_t>(v)]->isVisible()) << v;
+        EXPECT_FALSE(t.video().PicLocal[static_cast<std::size_t>(v)]->isVisible()) << v;
+    }
+    // Their bars are hidden with the panes; a photo asked for anyway takes nothing.
+    t.video().ImCmdClick(6);
+    t.video().ImCmdClick(10);
+    EXPECT_EQ(t.Lines(),
+              (QStringList{u"照相失败,照片没有保存。"_qs, u"照相失败,照片没有保存。"_qs}));
+    EXPECT_TRUE(QDir(t.dir.filePath(u"photo"_qs)).entryList(QDir::Files).isEmpty());
+
+    // A picture opens the pane; the camera switched off over there (an empty frame) closes it
+    // again, and the next picture reopens it.
+    t.Receive(1, ColourFrame(Qt::red));
+    EXPECT_TRUE(t.video().vshow1[1]->isVisible());
+    t.Receive(1, QByteArray());
+    EXPECT_FALSE(t.video().vshow1[1]->isVisible());
+    EXPECT_FALSE(t.form().ImgKuang[1]->isVisible());
+    EXPECT_TRUE(t.video().state().LastFrames[1].isEmpty());
+    t.Receive(1, ColourFrame(Qt::blue));
+    EXPECT_TRUE(t.video().vshow1[1]->isVisible());
+    EXPECT_TRUE(Near(MiddleOf(t.video().vshow1[1]), Qt::blue));
+}
+
+TEST(TableVideo, TheCameraSwitchStopsFilmingAndSendingAndIsRemembered) {
+    VideoTable t;
+    t.Linked(15, 15);
+    t.Capture(1);
+    PictureBox *cameraSwitch = t.video().ImCmd[CameraSwitchCommand];
+    ASSERT_TRUE(cameraSwitch->isVisible());
+    const qint64 onFace = cameraSwitch->pixmap().cacheKey();
+
+    t.videoSocket.sent.clear();
+    ClickAt(cameraSwitch);
+    EXPECT_FALSE(t.video().state().CameraOn);
+    EXPECT_FALSE(t.table->state.VideoReady);
+    EXPECT_FALSE(t.Preview()->isVisible()) << "the portrait shows again";
+    EXPECT_FALSE(t.Camera()->FrameTimer().IsActive()) << "nothing is filmed";
+    EXPECT_NE(cameraSwitch->pixmap().cacheKey(), onFace);
+    ASSERT_EQ(t.videoSocket.sent.size(), 2u) << "each peer hears that the picture went";
+    for (const auto &sent : t.videoSocket.sent)
+        EXPECT_TRUE(sent.what == "frame" && sent.data.isEmpty());
+    t.videoSocket.sent.clear();
+    t.video().StartCamera(); // the local seat arriving again
+    t.Capture(3);
+    EXPECT_TRUE(t.videoSocket.sent.empty());
+    EXPECT_FALSE(t.Camera()->FrameTimer().IsActive());
+
+    // The next table starts with the switch as the player left it.
+    VideoTable next(false, [&](TableFixture &f) {
+        QFile::copy(t.dir.filePath(u"video.ini"_qs), f.dir.filePath(u"video.ini"_qs));
+        f.table = f.MakeTable();
+    });
+    EXPECT_FALSE(next.video().state().CameraOn);
+    EXPECT_TRUE(next.video().ImCmd[CameraSwitchCommand]->isVisible());
+    ASSERT_TRUE(!next.Camera() || !next.Camera()->FrameTimer().IsActive());
+    ClickAt(next.video().ImCmd[CameraSwitchCommand]);
+    ASSERT_NE(next.Camera(), nullptr);
+    next.Camera()->FrameTimer().Fire();
+    EXPECT_TRUE(next.table->state.VideoReady);
+    EXPECT_TRUE(next.Preview()->isVisible());
+}
+
+TEST(TableVideo, LeavingTheTableStopsTheCameraAndTheRelayUntilTheNextTable) {
+    VideoTable t;
+    t.Linked(15, 15);
+    t.Receive(1, ColourFrame(Qt::red));
+    t.videoSocket.ReportServerState(0); // the relay is lost at the table
+    t.videoSocket.calls.clear();
+    t.table->exits().LeaveForHall();
+    EXPECT_FALSE(t.Camera()->FrameTimer().IsActive()) << "nothing is filmed in the hall";
+    EXPECT_FALSE(t.table->state.VideoReady);
+    EXPECT_EQ(t.videoSocket.calls, std::vector<std::string>{"logout"}) << "no relay in the hall";
+    EXPECT_FALSE(t.video().vshow1[1]->isVisible()) << "the lost relay's pane is cleared";
+    EXPECT_TRUE(t.video().state().LastFrames[1].isEmpty());
+
+    t.videoSocket.calls.clear();
+    t.table->HallOrder(0x16); // the hall seats the player again
+    EXPECT_EQ(t.videoSocket.calls, std::vector<std::string>{"login alice"});
+    ASSERT_TRUE(t.Camera()->FrameTimer().IsActive());
+    t.Camera()->FrameTimer().Fire();
+    EXPECT_TRUE(t.table->state.VideoReady);
+}
+
+TEST(TableVideo, APaneDecodesOnlyTheNewestFrameOncePerPictureTheScreenShows) {
+    VideoTable t;
+    t.Linked(15, 15);
+    t.Receive(1, ColourFrame(Qt::red));
+    ClickAt(t.video().ImCmd[5]);
+    VideoShow *pane = t.video().vshow1[1];
+    VideoShow *enlarged = &t.video().ZoomWindow(1)->Pane();
+    t.video().Timer_Zoom.Fire();
+    ASSERT_TRUE(Near(MiddleOf(pane), Qt::red));
+
+    // A burst within one picture of the screen: the pane waits, then shows the newest only.
+    const QByteArray blue = ColourFrame(Qt::blue);
+    for (const QByteArray &frame : {ColourFrame(Qt::green), QByteArray("no picture"), blue})
+        t.videoSocket.ReportFrame(1, frame);
+    EXPECT_TRUE(Near(MiddleOf(pane), Qt::red)) << "nothing decoded before the screen is due";
+    ASSERT_TRUE(t.video().DecodeTimer(1).IsActive());
+    t.clock.Advance(0.05);
+    t.video().DecodeTimer(1).Fire();
+    EXPECT_TRUE(Near(MiddleOf(pane), Qt::blue));
+    EXPECT_TRUE(Near(MiddleOf(enlarged), Qt::blue)) << "the enlarged window shows the same picture";
+    EXPECT_EQ(t.video().state().LastFrames[1], blue);
+
+    // What no sender makes is refused: another size.
+    QImage large(640, 480, QImage::Format_RGB32);
+    large.fill(Qt::yellow);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "JPEG");
+    t.Receive(1, jpeg);
+    EXPECT_TRUE(Near(MiddleOf(pane), Qt::blue));
+    EXPECT_EQ(t.video().state().LastFrames[1], blue);
+}
+
+TEST(TableVideo, AnEnlargedWindowStepsBesideWhereTheTableIsNow) {
+    VideoTable t;
+    t.Linked(10, 10);
+    t.Receive(1, ColourFrame(Qt::red));
+    ClickAt(t.video().ImCmd[5]);
+    ZoomWindowForm *left = t.video().ZoomWindow(1);
+    ASSERT_NE(left, nullptr);
+    const QRect opened = t.form().frameGeometry();
+    t.form().move(t.form().pos() + QPoint(150, 90));
+    ASSERT_NE(t.form().frameGeometry(), opened);
+    ClickAt(left->ImgCmd[2]); // one size smaller
+    ASSERT_EQ(left->Size(), ZoomSize::Small);
+    const Units units{t.table->state.UnitX, t.table->state.UnitY};
+    const QSize size = ZoomGeometry(ZoomSize::Small, false, units).window;
+    EXPECT_EQ(left->pos(),
+              ZoomPlace(ZoomWindow::Left, ZoomSize::Small, t.form().frameGeometry(), size));
 }
 
 } // namespace

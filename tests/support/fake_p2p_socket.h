@@ -67,6 +67,11 @@ public:
     void ReportServerState(int state) { emit ServerStateChanged(state); }
     void ReportPeerRequest(int code, int slot) { emit PeerRequest(code, slot); }
     void ReportFrame(int slot, const QByteArray &frame) { emit FrameArrived(slot, frame); }
+    void ReportPeerState(int slot, const QString &account, int state) {
+        if (Valid(slot))
+            Mutable(slot) = {account, state};
+        emit PeerStateChanged(slot);
+    }
 
     int FramesTo(int slot) const {
         int n = 0;

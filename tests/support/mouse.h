@@ -23,14 +23,6 @@ inline void MouseMoveOver(QWidget *widget, QPoint at = {}) {
     QApplication::sendEvent(widget, &move);
 }
 
-// A click at the control's place, given to its window: the window hands it
-// to whatever stands there and takes the mouse, as a real click goes.
-inline void ClickThroughWindow(QWidget *control, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget *top = control->window();
-    QTest::mouseClick(top->windowHandle(), button, {},
-                      control->mapTo(top, control->rect().center()));
-}
-
 // The window a press at screen point `at` lands on: a shown side window
 // whose shape holds the point, since the side windows stand above the table
 // window `table`; else the table window where it covers the point.
@@ -58,7 +50,8 @@ inline void ClickOnScreen(QPoint at, QWidget *table) {
 }
 
 // A click where the pointer lands on the control's window at the control's
-// place: the window hands it to whatever is on top there, as a desktop would.
+// place: the window hands it to whatever is on top there, as a desktop
+// would, so a control covered by another never gets it.
 inline void ClickAt(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {}) {
     QWidget *window = control->window();
     const QPoint local = at.isNull() ? control->rect().center() : at;

@@ -131,6 +131,8 @@ public:
     void CloseLocalWindow() override { events.push_back("CloseLocalWindow"); }
     void LinkPlayer(int view) override { events.push_back("LinkPlayer " + std::to_string(view)); }
     void DropPeers() override { events.push_back("DropPeers"); }
+    void LeftTable() override { events.push_back("VideoLeftTable"); }
+    void NextTable() override { events.push_back("VideoNextTable"); }
     void CloseEnlargedWindows() override { events.push_back("CloseEnlargedWindows"); }
     void RepaintPanes() override { events.push_back("RepaintPanes"); }
     void Shutdown() override { events.push_back("VideoShutdown"); }

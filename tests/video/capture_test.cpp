@@ -55,6 +55,27 @@ TEST(TestPatternCapture, OpensAndFilmsAFrameAtEachStep) {
     EXPECT_EQ(p.frames.size(), 2);
 }
 
+// Opening answers later, like a camera: once, with the first picture; a camera closed while
+// opening never answers.
+TEST(TestPatternCapture, OpeningIsAnsweredByTheFirstPictureOnce) {
+    PatternCamera p;
+    QSignalSpy opened(&p.camera, &VideoCapture::Opened);
+    ASSERT_EQ(p.camera.OpenCapture(), 0);
+    EXPECT_TRUE(p.camera.IsOpening());
+    EXPECT_TRUE(opened.isEmpty()) << "nothing is answered before a picture";
+    p.Step();
+    p.Step();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(p.camera.IsOpening());
+
+    p.camera.OpenCapture();
+    p.camera.CloseCapture();
+    p.Step();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_FALSE(p.camera.IsOpening());
+}
+
 TEST(TestPatternCapture, FramesAreFullSizeInThePlayersColour) {
     PatternCamera p;
     p.camera.OpenCapture();

@@ -92,6 +92,15 @@ QByteArray RandomBytes(int size) {
     return bytes;
 }
 
+QImage NoisePicture(int width, int height) {
+    std::mt19937 random(5);
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, static_cast<QRgb>(random()) | 0xff000000u);
+    return picture;
+}
+
 struct BadFrame {
     const char *name;
     QByteArray bytes;
@@ -99,8 +108,8 @@ struct BadFrame {
 
 TEST(FrameCodec, BadBytesGiveNoPicture) {
     const QByteArray good = EncodeFrame(CameraLikePicture());
-    // A sound JPEG within the largest size, but too many bytes for a frame.
-    const QByteArray oversized = Jpeg(CameraLikePicture(kMaxFrameWidth, kMaxFrameHeight), 100);
+    // A sound JPEG of a frame's size, but too many bytes for one: noise at the highest quality.
+    const QByteArray oversized = Jpeg(NoisePicture(kFrameWidth, kFrameHeight), 100);
     ASSERT_GT(oversized.size(), kMaxFrameBytes);
     const std::vector<BadFrame> cases{
         {"empty", {}},
@@ -113,7 +122,9 @@ TEST(FrameCodec, BadBytesGiveNoPicture) {
         {"png claiming 100000 x 100000", PngClaiming(100000, 100000)},
         {"png of sane size", PngClaiming(4, 4)},
         {"jpeg claiming 60000 x 60000", JpegClaiming(60000, 60000)},
-        {"jpeg larger than the largest frame", JpegOfSize(1600, 1200)},
+        {"jpeg larger than a frame", JpegOfSize(1600, 1200)},
+        {"jpeg of another size than a frame", JpegOfSize(640, 480)},
+        {"jpeg smaller than a frame", JpegOfSize(160, 120)},
         {"over the byte limit", oversized},
     };
     for (const BadFrame &c : cases)

@@ -1,11 +1,11 @@
-// Photos: named by the moment, written as BMP pictures in a folder made when missing, empty
-// without a picture, and a second photo in the same second replaces the first whole.
+// Photos: named by the moment, written as BMP pictures in a folder made when missing, nothing
+// without a picture, and never one photo over another.
 
 #include "pictures.h"
 #include "video/frame_codec.h"
 #include "video/photo.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -52,31 +52,47 @@ TEST(Photo, AFrameBecomesABmpInANewFolder) {
     EXPECT_TRUE(ReadAll(photo.path).startsWith("BM"));
 }
 
-TEST(Photo, NoPictureWritesAnEmptyFile) {
+TEST(Photo, NoPictureWritesNothing) {
     PhotoFolderFixture f;
     for (const QByteArray &frame : {QByteArray(), QByteArray("garbage")}) {
         const PhotoResult photo = TakePhoto(f.folder, frame, f.now);
-        ASSERT_TRUE(photo.error.isEmpty());
-        EXPECT_TRUE(QFile::exists(photo.path));
-        EXPECT_EQ(QFileInfo(photo.path).size(), 0);
+        EXPECT_FALSE(photo.error.isEmpty()) << frame.toStdString();
+        EXPECT_TRUE(photo.path.isEmpty());
     }
+    EXPECT_TRUE(QDir(f.folder).entryList(QDir::Files).isEmpty());
 }
 
-TEST(Photo, TheSecondPhotoInASecondReplacesTheFirstWhole) {
-    PhotoFolderFixture f;
-    const PhotoResult first = TakePhoto(f.folder, EncodeFrame(testing::CameraLikePicture()), f.now);
-    ASSERT_GT(QFileInfo(first.path).size(), 0);
-    const PhotoResult empty = TakePhoto(f.folder, {}, f.now);
-    EXPECT_EQ(empty.path, first.path);
-    EXPECT_EQ(QFileInfo(empty.path).size(), 0) << "no tail of the first photo";
+struct ClashCase {
+    const char *name;
+    QDateTime first;
+    QDateTime second;
+    const char *secondFile;
+};
 
-    const QByteArray frame = EncodeFrame(testing::CameraLikePicture(320, 240, 99));
-    const PhotoResult second = TakePhoto(f.folder, frame, f.now);
-    QByteArray expected;
-    QBuffer buffer(&expected);
-    buffer.open(QIODevice::WriteOnly);
-    DecodeFrame(frame).save(&buffer, "BMP");
-    EXPECT_EQ(ReadAll(second.path), expected);
+// Names without leading zeros read the same for other moments, and a second in which two photos
+// are taken gives one name twice: the older photo stays, the new one is named beside it.
+TEST(Photo, APhotoNeverReplacesAnother) {
+    const std::vector<ClashCase> cases{
+        {"OtherDayAndMonth", QDateTime(QDate(2026, 1, 21), QTime(1, 2, 3)),
+         QDateTime(QDate(2026, 12, 1), QTime(1, 2, 3)), "2026121123-2.bmp"},
+        {"SameSecond", QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)),
+         QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)), "202656789-2.bmp"},
+    };
+    for (const ClashCase &c : cases) {
+        PhotoFolderFixture f;
+        const QByteArray older = EncodeFrame(testing::CameraLikePicture());
+        const QByteArray newer = EncodeFrame(testing::CameraLikePicture(320, 240, 99));
+        const PhotoResult first = TakePhoto(f.folder, older, c.first);
+        ASSERT_TRUE(first.error.isEmpty()) << c.name;
+        const QByteArray firstBytes = ReadAll(first.path);
+        const PhotoResult second = TakePhoto(f.folder, newer, c.second);
+        ASSERT_TRUE(second.error.isEmpty()) << c.name;
+        EXPECT_EQ(QFileInfo(second.path).fileName(), QString::fromLatin1(c.secondFile)) << c.name;
+        EXPECT_EQ(ReadAll(first.path), firstBytes) << c.name << ": the older photo is kept";
+        QImage saved;
+        ASSERT_TRUE(saved.load(second.path, "BMP")) << c.name;
+        EXPECT_EQ(saved, DecodeFrame(newer).convertToFormat(saved.format())) << c.name;
+    }
 }
 
 TEST(Photo, AFolderThatCannotBeMadeIsReported) {
@@ -84,7 +100,9 @@ TEST(Photo, AFolderThatCannotBeMadeIsReported) {
     QFile blocker(program.filePath(QStringLiteral("photo")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const PhotoResult photo = TakePhoto(blocker.fileName(), {}, QDateTime::currentDateTime());
+    const PhotoResult photo =
+        TakePhoto(blocker.fileName(), EncodeFrame(testing::CameraLikePicture()),
+                  QDateTime::currentDateTime());
     EXPECT_TRUE(photo.path.isEmpty());
     EXPECT_FALSE(photo.error.isEmpty());
 }

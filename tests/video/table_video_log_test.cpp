@@ -27,7 +27,7 @@ struct LoggedVideo {
                      pictures,
                      clock,
                      socket,
-                     TableVideoSettings{8888, CaptureSource::TestPattern, {}, true},
+                     TableVideoSettings{8888, CaptureSource::TestPattern, {}, true, {}},
                      TableVideoHooks{{}, {}, {}, {}, [this](const QString &line) { log << line; }}};
 
     LoggedVideo() {

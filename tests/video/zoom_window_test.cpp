@@ -114,7 +114,7 @@ TEST_P(ZoomWindowTest, SmallerStepsDownToSmallAndStopsThere) {
 
 TEST_P(ZoomWindowTest, StepsPlaceTheWindowByTheLatestTableFrame) {
     form.Open(QRect(0, 0, 800, 600));
-    form.SetTableFrame(table);
+    form.FollowTable([this] { return table; });
     Click(Smaller);
     ExpectLayout(ZoomSize::Small, false);
 }

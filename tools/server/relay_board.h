@@ -38,6 +38,8 @@ public:
     void LoginDue(SessionId session);
 
     bool LoggedIn(SessionId session) const;
+    // The connection sent a login (admitted or still waiting for its seat).
+    bool Knows(SessionId session) const { return sessions_.contains(session); }
 
 private:
     struct Peer {

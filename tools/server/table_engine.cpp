@@ -139,6 +139,13 @@ void TableEngine::Login(ConnectionId connection, const Frame &frame, std::int64_
     const auto known = std::find_if(seats_.begin(), seats_.end(), [&](const Seat &s) {
         return s.taken && !s.computer && s.profile.account == *account;
     });
+    // A seated player's account comes back only with its own token: any other would take the
+    // seat, and the video relay would trust the new token.
+    if (known != seats_.end() && known->token != TokenOf(frame)) {
+        Note("login of " + *account + " refused: the seat is taken under another token");
+        SendTo(connection, LoginReplyFrame(false, 0, {}), {});
+        return;
+    }
     int seat = -1;
     if (known != seats_.end()) {
         seat = static_cast<int>(known - seats_.begin());

@@ -16,6 +16,10 @@ constexpr qint64 kReadChunk = 64 * 1024;
 constexpr int kSocketSendBuffer = 64 * 1024;
 constexpr int kClosingMs = 5000;
 
+bool IsStreamed(RelayType type) {
+    return type == RelayType::Format || type == RelayType::Setting || type == RelayType::VideoFrame;
+}
+
 } // namespace
 
 VideoRelay::VideoRelay(const SeatRoster &roster, RelayLimits limits, QObject *parent)
@@ -38,7 +42,13 @@ std::uint16_t VideoRelay::Port() const {
 
 void VideoRelay::Accept() {
     while (QTcpSocket *socket = listener_->nextPendingConnection()) {
-        if (static_cast<int>(connections_.size()) >= limits_.mostConnections) {
+        const QHostAddress address = socket->peerAddress();
+        const auto fromThere =
+            std::count_if(connections_.begin(), connections_.end(), [&](const auto &entry) {
+                return entry.second->address.isEqual(address);
+            });
+        if (static_cast<int>(connections_.size()) >= limits_.mostConnections ||
+            fromThere >= limits_.mostPerAddress) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -46,12 +56,18 @@ void VideoRelay::Accept() {
         const SessionId id = nextId_++;
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
+        connection->address = address;
         connections_[id] = std::move(connection);
         socket->setParent(this);
         socket->setReadBufferSize(static_cast<qint64>(kRelayHeaderSize + kRelayMostPayload));
         socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kSocketSendBuffer);
         connect(socket, &QTcpSocket::readyRead, this, [this, id] { Read(id); });
         connect(socket, &QTcpSocket::disconnected, this, [this, id] { Dropped(id); });
+        // A connection that says nothing only holds a place: it goes soon.
+        QTimer::singleShot(limits_.helloMs, this, [this, id] {
+            if (connections_.contains(id) && !board_.Knows(id))
+                Close(id);
+        });
         QTimer::singleShot(limits_.loginMs, this, [this, id] {
             if (connections_.contains(id))
                 board_.LoginDue(id);
@@ -99,7 +115,9 @@ void VideoRelay::Send(SessionId id, const RelayMessage &message) {
     QTcpSocket *socket = it->second->socket;
     const QByteArray bytes = EncodeRelayMessage(message);
     const qint64 queued = socket->bytesToWrite();
-    if (message.type == RelayType::VideoFrame && queued > limits_.frameBacklog) {
+    // Whatever a peer streams (format, setting or frame) is sent again later and may be lost;
+    // any of them may be large, so none may push a slow reader towards being cut off.
+    if (IsStreamed(message.type) && queued > limits_.frameBacklog) {
         ++framesDropped_;
         return;
     }

@@ -19,10 +19,12 @@ class QTcpSocket;
 namespace drovash::server {
 
 struct RelayLimits {
-    int loginMs = 10000;                  // a connection not admitted by then is turned away
-    qint64 frameBacklog = 256 * 1024;     // frames to a reader with more queued are dropped
+    int helloMs = 2000;               // a connection that sent no login by then is closed
+    int loginMs = 10000;              // a connection not admitted by then is turned away
+    qint64 frameBacklog = 256 * 1024; // streamed messages to a reader with more queued are dropped
     qint64 mostBacklog = 4 * 1024 * 1024; // a reader with this much queued is cut off
     int mostConnections = 32;
+    int mostPerAddress = 8; // one machine cannot take every connection
 };
 
 class VideoRelay : public QObject, private RelayOutput {
@@ -37,6 +39,7 @@ public:
     void SeatsChanged() { board_.SeatsChanged(); }
 
     std::function<void(const std::string &)> LogLine;
+    // Streamed messages (formats, settings, frames) dropped for slow readers.
     int FramesDropped() const { return framesDropped_; }
     // The most bytes ever waiting for one reader.
     qint64 MostQueued() const { return mostQueued_; }
@@ -44,6 +47,7 @@ public:
 private:
     struct Connection {
         QTcpSocket *socket = nullptr;
+        QHostAddress address;
         RelayDecoder decoder{RelayDirection::ToRelay};
     };
 
