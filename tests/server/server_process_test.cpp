@@ -100,9 +100,10 @@ TEST(ServerOptions, TheReadyPauseIsOneTimeOrARangeInMilliseconds) {
         QString error;
         const auto options = ParseServerOptions(c.arguments, error);
         ASSERT_EQ(options.has_value(), c.range.has_value()) << error.toStdString();
-        if (options)
+        if (options) {
             EXPECT_EQ(std::pair(options->table.readyPauseMinMs, options->table.readyPauseMaxMs),
                       *c.range);
+        }
     }
 }
 
