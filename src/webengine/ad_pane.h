@@ -47,7 +47,7 @@ private:
     std::function<QRect()> place_;
     std::vector<QWidget *> inFront_;
     bool failed_ = false;
-    bool shown_ = false; // a page of the table's came in
+    bool shown_ = false;         // a page of the table's came in
     bool tablesAddress_ = false; // the load under way is of the address the table set
 };
 
