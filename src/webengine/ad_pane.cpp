@@ -3,6 +3,7 @@
 #include "webengine/pane_page.h"
 #include "webengine/pane_profile.h"
 
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -18,8 +19,11 @@ AdPane::AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::func
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setAcceptDrops(false);
     view_->hide();
-    connect(view_, &QWebEngineView::loadFinished, this, &AdPane::LoadFinished);
-    connect(page, &PanePage::LeftTheTablesAddress, this, [this] { tablesAddress_ = false; });
+    connect(page, &QWebEnginePage::loadingChanged, this, &AdPane::LoadingChanged);
+    connect(page, &PanePage::LeftTheTablesAddress, this, [this](const QUrl &url) {
+        tablesAddress_ = false;
+        awayUrl_ = url;
+    });
     // A page whose process died shows nothing any more; the table plays on.
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
@@ -38,12 +42,22 @@ void AdPane::Navigate(const QUrl &url) {
     view_->load(url);
 }
 
-void AdPane::LoadFinished(bool ok) {
-    if (!ok && tablesAddress_)
-        Fail();
-    else if (ok && !failed_ && view_->isHidden())
-        Show();
-    emit Settled(ok && !failed_);
+// A load of the page's own way that fails late, after the table set its next
+// address, is told apart by its address: it never hides the pane.
+void AdPane::LoadingChanged(const QWebEngineLoadingInfo &info) {
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (!failed_ && view_->isHidden())
+            Show();
+        emit Settled(!failed_);
+        return;
+    default:
+        if (tablesAddress_ && info.url() != awayUrl_)
+            Fail();
+        emit Settled(false);
+    }
 }
 
 void AdPane::ShowAtBack() {

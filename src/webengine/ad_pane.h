@@ -8,11 +8,12 @@
 
 #include <QObject>
 #include <QRect>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
 
-class QUrl;
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 class QWidget;
@@ -39,7 +40,7 @@ signals:
     void Settled(bool ok);
 
 private:
-    void LoadFinished(bool ok);
+    void LoadingChanged(const QWebEngineLoadingInfo &info);
     void Show();
     void Fail();
 
@@ -49,6 +50,7 @@ private:
     bool failed_ = false;
     bool shown_ = false;         // a page of the table's came in
     bool tablesAddress_ = false; // the load under way is of the address the table set
+    QUrl awayUrl_;               // where the page last went its own way
 };
 
 } // namespace drovash

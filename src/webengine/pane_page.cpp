@@ -17,7 +17,7 @@ PanePage::PanePage(QWebEngineProfile *profile, const WebOnlyRequests &rule,
 bool PanePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) {
     // The table's own loads come typed, and their redirects follow them.
     if (isMainFrame && type != NavigationTypeTyped && type != NavigationTypeRedirect)
-        emit LeftTheTablesAddress();
+        emit LeftTheTablesAddress(url);
     if (rule_.Allowed(url))
         return true;
     if (type == NavigationTypeLinkClicked && IsDesktopLink(url) && openInBrowser_)

@@ -22,7 +22,7 @@ public:
 signals:
     // The page goes its own way (a link, a form, a script): what it loads
     // next is no longer the address the table set.
-    void LeftTheTablesAddress();
+    void LeftTheTablesAddress(const QUrl &url);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
