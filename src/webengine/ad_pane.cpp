@@ -43,7 +43,22 @@ void AdPane::Navigate(const QUrl &url) {
 }
 
 // A load of the page's own way that fails late, after the table set its next
-// address, is told apart by its address: it never hides the pane.
+// address, is told apart by its address, and a load cut short by another
+// (the page's own way crossing the table's) says nothing of the address:
+// neither hides the pane.
+namespace {
+
+constexpr int AbortedLoad = -3; // the network stack's code for a load cut short
+
+// A load that ended without an error of the page's address: stopped,
+// aborted, or ended with no error at all (as a load crossing a download does).
+bool CutShort(const QWebEngineLoadingInfo &info) {
+    return info.status() == QWebEngineLoadingInfo::LoadStoppedStatus ||
+           info.errorCode() == AbortedLoad || info.errorCode() == 0;
+}
+
+} // namespace
+
 void AdPane::LoadingChanged(const QWebEngineLoadingInfo &info) {
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
@@ -54,7 +69,7 @@ void AdPane::LoadingChanged(const QWebEngineLoadingInfo &info) {
         emit Settled(!failed_);
         return;
     default:
-        if (tablesAddress_ && info.url() != awayUrl_)
+        if (tablesAddress_ && info.url() != awayUrl_ && !CutShort(info))
             Fail();
         emit Settled(false);
     }
