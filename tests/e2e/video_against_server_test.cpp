@@ -241,7 +241,17 @@ TEST(VideoAgainstServer, APeerBelowTheFullStreamGetsThrottledFramesAndAWrongToke
     carol.Ask(u"alice"_qs);
     // Alice answers the link with her format, setting and (still empty) last frame.
     ASSERT_TRUE(t.TickAllUntil([&] { return carol.peerState >= 10 && carol.formats > 0; }, 2000));
-    t.TickAllUntil([] { return false; }, 30);
+    // Alice herself holds carol's slot as linked, below the full stream, before she films.
+    const P2PSocket &alicesLinks = t.Video(0).socket();
+    ASSERT_TRUE(t.TickAllUntil(
+        [&] {
+            for (int slot = 1; slot <= alicesLinks.PeerSlots(); ++slot)
+                if (alicesLinks.UserID(slot) == u"carol"_qs &&
+                    alicesLinks.PeerState(slot) == kPeerLinked)
+                    return true;
+            return false;
+        },
+        2000));
     for (int capture = 1; capture <= 50; ++capture) {
         t.Film(0); // only alice films: bob is still linked to carol's account
         t.TickAllUntil([] { return false; }, 3);
