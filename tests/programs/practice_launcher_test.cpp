@@ -10,6 +10,7 @@ namespace {
 // and the client come up, one hand is played and everything ends.
 TEST(PracticeLauncher, PlaysAHandHeadlessAndEndsWithEverythingItStarted) {
     QTemporaryDir temporary;
+    QTemporaryDir session; // the desktop session's runtime folder, which the launcher keeps
     QProcess launcher;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -18,6 +19,7 @@ TEST(PracticeLauncher, PlaysAHandHeadlessAndEndsWithEverythingItStarted) {
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     environment.insert(QStringLiteral("DROVASH_VIDEO_SOURCE"), QStringLiteral("test-pattern"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session.path());
     // The web panes are not what this plays for; the browser engine would
     // also stop a sanitized build.
     environment.insert(QStringLiteral("DROVASH_OPERATOR_SITE"), QString());
