@@ -1,9 +1,7 @@
 #include "sound/mixer_sound.h"
 
+#include "sound/sdl_mixer_library.h"
 #include "sound/sound_files.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,35 +29,38 @@ MixerSound::MixerSound(Folders folders) : folders_(std::move(folders)) {}
 MixerSound::~MixerSound() {
     if (open_)
         for (int slot = 0; slot < Slots; ++slot)
-            Mix_HaltChannel(base_ + slot);
+            sdl_->HaltChannel(base_ + slot);
     for (Mix_Chunk *wave : std::as_const(waves_))
         if (wave)
-            Mix_FreeChunk(wave);
+            sdl_->FreeChunk(wave);
     if (open_) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->CloseAudio();
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void MixerSound::InitSound() {
     if (open_)
         return;
+    sdl_ = SdlMixerLibrary::Load(loadError_);
+    if (!sdl_)
+        return Failed();
     // The toolkit handles the signals; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return Failed();
     // SDL_mixer counts the opens of its one device, so every table of the
     // process opens it and the last to close it shuts it.
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, ChunkSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl_->OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, ChunkSamples) != 0) {
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return Failed();
     }
     open_ = true;
-    const int opens = Mix_QuerySpec(nullptr, nullptr, nullptr);
-    base_ = opens <= 1 ? 0 : Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(base_ + Slots);
+    const int opens = sdl_->QuerySpec(nullptr, nullptr, nullptr);
+    base_ = opens <= 1 ? 0 : sdl_->AllocateChannels(-1);
+    sdl_->AllocateChannels(base_ + Slots);
     for (int slot = 0; slot < Slots; ++slot)
-        Mix_HaltChannel(base_ + slot);
+        sdl_->HaltChannel(base_ + slot);
     SetPlayerVolumes(musicPercent_, effectsPercent_);
 }
 
@@ -78,7 +79,8 @@ void MixerSound::Failed() {
     if (failed_)
         return;
     failed_ = true;
-    std::fprintf(stderr, "drovash: no sound: %s\n", SDL_GetError());
+    const QByteArray why = sdl_ ? QByteArray(sdl_->GetError()) : loadError_.toLocal8Bit();
+    std::fprintf(stderr, "drovash: no sound: %s\n", why.constData());
     if (DeviceLost)
         DeviceLost();
 }
@@ -87,7 +89,7 @@ Mix_Chunk *MixerSound::Wave(const QString &path) {
     const auto known = waves_.constFind(path);
     if (known != waves_.constEnd())
         return *known;
-    Mix_Chunk *wave = Mix_LoadWAV(path.toLocal8Bit().constData());
+    Mix_Chunk *wave = sdl_->LoadWAV_RW(sdl_->RWFromFile(path.toLocal8Bit().constData(), "rb"), 1);
     waves_.insert(path, wave);
     return wave;
 }
@@ -95,10 +97,10 @@ Mix_Chunk *MixerSound::Wave(const QString &path) {
 bool MixerSound::Start(const QString &path, int slot, int loops) {
     if (!open_)
         return false;
-    Mix_HaltChannel(base_ + slot);
+    sdl_->HaltChannel(base_ + slot);
     started_[static_cast<std::size_t>(slot)].clear();
     Mix_Chunk *wave = Wave(path);
-    if (!wave || Mix_PlayChannel(base_ + slot, wave, loops) < 0)
+    if (!wave || sdl_->PlayChannelTimed(base_ + slot, wave, loops, -1) < 0)
         return false;
     started_[static_cast<std::size_t>(slot)] = path;
     return true;
@@ -122,7 +124,7 @@ void MixerSound::PlayVoice(const QString &file, int channel) {
 void MixerSound::StopMusic() {
     if (!open_)
         return Failed();
-    Mix_HaltChannel(base_ + MusicSlot);
+    sdl_->HaltChannel(base_ + MusicSlot);
     started_[MusicSlot].clear();
 }
 
@@ -143,7 +145,7 @@ void MixerSound::SetMusicVolume(int volume) {
 void MixerSound::ApplyMusicVolume() {
     musicVolume_ = *MixerVolume(tableMusicVolume_) * musicPercent_ / 100;
     if (open_)
-        Mix_Volume(base_ + MusicSlot, musicVolume_);
+        sdl_->Volume(base_ + MusicSlot, musicVolume_);
 }
 
 void MixerSound::SetPlayerVolumes(int musicPercent, int effectsPercent) {
@@ -152,7 +154,7 @@ void MixerSound::SetPlayerVolumes(int musicPercent, int effectsPercent) {
     effectsVolume_ = MIX_MAX_VOLUME * effectsPercent_ / 100;
     if (open_)
         for (int slot = 0; slot < SoundChannel::Count; ++slot)
-            Mix_Volume(base_ + slot, effectsVolume_);
+            sdl_->Volume(base_ + slot, effectsVolume_);
     ApplyMusicVolume();
 }
 
@@ -162,8 +164,8 @@ void MixerSound::StopEffects() {
     // Every voice channel that holds a sound stops, whichever were used
     // before; the table's own effects play out.
     for (int slot = 0; slot < SoundChannel::Effects; ++slot) {
-        if (Mix_Playing(base_ + slot))
-            Mix_HaltChannel(base_ + slot);
+        if (sdl_->Playing(base_ + slot))
+            sdl_->HaltChannel(base_ + slot);
         started_[static_cast<std::size_t>(slot)].clear();
     }
 }
@@ -179,7 +181,7 @@ void MixerSound::HideSettingsWindow() {
 }
 
 QString MixerSound::Playing(int slot) const {
-    if (!open_ || !Mix_Playing(base_ + slot))
+    if (!open_ || !sdl_->Playing(base_ + slot))
         return {};
     return started_[static_cast<std::size_t>(slot)];
 }

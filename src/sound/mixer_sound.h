@@ -15,6 +15,10 @@
 struct Mix_Chunk;
 
 namespace drovash {
+struct SdlMixerLibrary;
+}
+
+namespace drovash {
 
 class MixerSound final : public Sound {
 public:
@@ -72,6 +76,8 @@ private:
     QString Playing(int slot) const;
 
     Folders folders_;
+    const SdlMixerLibrary *sdl_ = nullptr; // loaded with the first device opening
+    QString loadError_;
     bool open_ = false;
     bool failed_ = false;
     int base_ = 0;                           // the first mixer channel of this table

@@ -36,7 +36,9 @@ struct SoundingTable {
         // fly, and no turn runs long enough for the clock's warning.
         return server.Start({"--bots", "2", "--think-ms", "0", "--ready-time", "1", "--turn-time",
                              "60", "--seed", "6"}) &&
-               f.table->Start(testing::LaunchLineFor(server.Port()));
+               f.table->Start(testing::LaunchLineFor(server.Port())) &&
+               // The device opens once the start-up hands over to the event loop.
+               f.TickUntil([&] { return Mixer().DeviceOpen(); }, 20);
     }
     MixerSound &Mixer() { return *f.table->mixer(); }
     // The settings window opened by its button and an item switched by a click.
@@ -58,7 +60,6 @@ struct SoundingTable {
 TEST(SoundAgainstServer, TheDealIsHeard) {
     SoundingTable t;
     ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(t.Mixer().DeviceOpen());
     t.SwitchOff({VosSet::Music});
     ASSERT_TRUE(t.f.TickUntil([&] { return t.f.table->state.PlayerCount == 3; }, 2000));
     const qint64 seated = t.output.Mix(0.2);
@@ -78,7 +79,6 @@ TEST(SoundAgainstServer, TheDealIsHeard) {
 TEST(SoundAgainstServer, WithEffectsOffTheDealIsSilentButAnOpponentsBidSounds) {
     SoundingTable t;
     ASSERT_TRUE(t.Start());
-    ASSERT_TRUE(t.Mixer().DeviceOpen());
     t.SwitchOff({VosSet::Music, VosSet::Effects});
     ASSERT_FALSE(t.f.table->state.SoundOn);
     // What the device mixed before the switch may still be on its way out.
