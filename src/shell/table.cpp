@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace drovash {
@@ -312,16 +313,50 @@ void Table::RestoreSoundSettings() {
 bool Table::eventFilter(QObject *watched, QEvent *event) {
     // The window has a fixed size, so its only changes are going down to the
     // task bar and coming back.
-    if (watched == mainForm_.get() && event->type() == QEvent::WindowStateChange) {
-        const bool was =
-            static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
-        const bool is = mainForm_->isMinimized();
-        if (is && !was)
-            Guarded([&] { WindowMinimised(*context_); });
-        else if (was && !is)
-            Guarded([&] { WindowRestored(*context_); });
+    QWindow *window = mainForm_->windowHandle();
+    if (watched == mainForm_.get()) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            WindowChanged(minimiseWatch_.StateChanged(
+                static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(
+                    Qt::WindowMinimized),
+                mainForm_->isMinimized(), mainForm_->isActiveWindow()));
+            break;
+        case QEvent::WindowDeactivate:
+            minimiseWatch_.Deactivated();
+            break;
+        case QEvent::WindowActivate:
+            WindowChanged(minimiseWatch_.Activated());
+            break;
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+            // Exposure is told to the window under the widget; a filter
+            // installed again is still called once.
+            if (window)
+                window->installEventFilter(this);
+            break;
+        default:
+            break;
+        }
+    } else if (window && watched == window && event->type() == QEvent::Expose) {
+        if (window->isExposed())
+            WindowChanged(minimiseWatch_.Exposed());
+        else
+            minimiseWatch_.Unexposed();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Table::WindowChanged(MinimiseWatch::Change change) {
+    if (change == MinimiseWatch::Change::Minimised)
+        Guarded([&] { WindowMinimised(*context_); });
+    if (change != MinimiseWatch::Change::Restored)
+        return;
+    // A desktop that never reported the restore leaves the window minimised
+    // for Qt, and the next minimise would then change nothing.
+    if (mainForm_->isMinimized())
+        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+    Guarded([&] { WindowRestored(*context_); });
 }
 
 void Table::Tick() {
