@@ -10,6 +10,10 @@ bool PlatformRaisesWindows(QStringView platform) {
 }
 
 void BringWindowForward(QWidget &window) {
+    // Only the minimised state is left; a compositor cannot hand back a
+    // minimised window, and asking it costs nothing.
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     // The platform is chosen once per process.
     static const bool raises = PlatformRaisesWindows(QGuiApplication::platformName());
     if (raises)

@@ -105,7 +105,7 @@ void Table::BuildParts() {
     mainForm_ = std::make_unique<MainForm>();
     pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
-    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_);
+    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_, mainForm_.get());
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
     panels_ =
@@ -169,7 +169,7 @@ void Table::BuildParts() {
         webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
-    frmExit_ = std::make_unique<ExitDialog>(*pictures_);
+    frmExit_ = std::make_unique<ExitDialog>(*pictures_, mainForm_.get());
     aids_ = std::make_unique<PlayerAids>(*mainForm_, state.SeenCards,
                                          options_.aids.value_or(ReadAidSwitches(recordFolder)));
     context_.emplace(
@@ -401,7 +401,7 @@ void Table::ConnectAfresh() {
 
 void Table::GiveUpReconnecting() {
     exits_->ReturnToHall();
-    frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get());
+    frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get(), false);
 }
 
 // The settings are read at each click: the account comes with the seating.

@@ -69,16 +69,18 @@ TEST(ReadingChooser, OffersThePlayersOwnCardsClearOfThePlayButtonsAndPlaysTheOne
         const QRect place = chooser->geometry();
         EXPECT_NE(testing::WindowAt(place.topLeft(), form.window()), chooser);
         EXPECT_EQ(testing::WindowAt(place.center(), form.window()), chooser);
-        EXPECT_TRUE(form.window()->geometry().contains(place));
+        EXPECT_EQ(chooser->parentWidget(), form.window()) << "drawn on the table window";
+        EXPECT_TRUE(form.window()->rect().contains(place));
         for (int j = 0; j < 3; ++j) {
             const QWidget *button = form.Operation[static_cast<std::size_t>(j)];
-            EXPECT_FALSE(place.intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
+            EXPECT_FALSE(
+                place.intersects(QRect(button->mapTo(form.window(), QPoint()), button->size())))
                 << "play button " << j;
         }
 
         QWidget *second = chooser->Row(1);
-        QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {},
-                          second->mapTo(chooser, second->rect().center()));
+        QTest::mouseClick(form.window()->windowHandle(), Qt::LeftButton, {},
+                          second->mapTo(form.window(), second->rect().center()));
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(t.PlaysSent(), 1);
     }
