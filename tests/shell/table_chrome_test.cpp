@@ -75,7 +75,7 @@ TEST(TitleBar, TheCloseButtonIsTheTablesLeaveButton) {
     EXPECT_FALSE(dialog.isVisible()) << "the left button only";
     QTest::mouseClick(form.ImgClose, Qt::LeftButton);
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.geometry().center(), form.geometry().center());
+    EXPECT_EQ(dialog.geometry().center(), form.rect().center());
     EXPECT_TRUE(dialog.Label2->isVisible()) << "a hand runs";
     EXPECT_FALSE(t.table->panels().score().isVisible()) << "the score board makes way";
     QTest::mouseClick(form.ImgClose, Qt::LeftButton);
