@@ -136,6 +136,7 @@ public:
     VosSet *vosSet() { return vosSet_.get(); }
     TableVideo &video() { return *video_; }
     PictureCache &pictures() { return *pictures_; }
+    const PictureIds &ids() const { return ids_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -184,6 +185,7 @@ private:
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();
+    void TellSoundFailed();
     void HideVosSet();
     // The player's sound settings from the last run: the switches, the
     // volumes and (laid out with the table) the cloth.
@@ -227,6 +229,7 @@ private:
     std::unique_ptr<ReconnectController> frmReconnect_;
     ProxyHandshake proxy_;
     std::unique_ptr<TableTimer> timerProxyWait_;
+    bool soundFailureTold_ = false;
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out
