@@ -4,6 +4,7 @@
 #include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/window_system.h"
 #include "net/hall.h"
 #include "sound/sound.h"
 #include "state/table_state.h"
@@ -30,14 +31,49 @@ void WindowMinimised(TableContext &context) {
 }
 
 void WindowRestored(TableContext &context) {
-    MainForm &form = context.form;
-    form.raise();
-    form.activateWindow();
+    BringWindowForward(context.form);
     context.hall.MinimizeHall();
     context.video.RepaintPanes();
     if (!context.state.HiddenAway)
         return;
     TakeBackFromAutoPlay(context);
+}
+
+MinimiseWatch::Change MinimiseWatch::StateChanged(bool wasMinimised, bool isMinimised,
+                                                  bool active) {
+    if (isMinimised && !wasMinimised) {
+        minimised_ = true;
+        // Put down from the task bar while another window had the keyboard.
+        inactive_ = !active;
+        hidden_ = false;
+        return Change::Minimised;
+    }
+    if (wasMinimised && !isMinimised)
+        return Restored();
+    return Change::None;
+}
+
+void MinimiseWatch::Deactivated() {
+    inactive_ = minimised_;
+}
+
+MinimiseWatch::Change MinimiseWatch::Activated() {
+    return inactive_ ? Restored() : Change::None;
+}
+
+void MinimiseWatch::Unexposed() {
+    hidden_ = minimised_;
+}
+
+MinimiseWatch::Change MinimiseWatch::Exposed() {
+    return hidden_ ? Restored() : Change::None;
+}
+
+MinimiseWatch::Change MinimiseWatch::Restored() {
+    if (!minimised_)
+        return Change::None; // noticed already, once per minimise
+    minimised_ = inactive_ = hidden_ = false;
+    return Change::Restored;
 }
 
 } // namespace drovash

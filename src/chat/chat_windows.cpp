@@ -38,7 +38,6 @@ bool IsLeftPress(QEvent *event) {
 TalkWindow::TalkWindow(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("Talk"), pictures, "talk", WindowSize, owner) {
     setWindowTitle(QStringLiteral("聊天记录"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     Text1 = PanelList(QStringLiteral("Text1"), this, {8, 16, 305, 158}, ListPoints);
     Text1->installEventFilter(this);
     Label1 = CloseStrip(this);
@@ -68,7 +67,6 @@ bool TalkWindow::eventFilter(QObject *watched, QEvent *event) {
 HuifuWindow::HuifuWindow(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("huifu"), pictures, "huifu", WindowSize, owner) {
     setWindowTitle(QStringLiteral("快捷短语"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     List1 = PanelList(QStringLiteral("List1"), this, {8, 16, 305, 156}, ListPoints);
     List2 = PanelList(QStringLiteral("List2"), this, {8, 16, 305, 156}, ListPoints);
     List2->hide();

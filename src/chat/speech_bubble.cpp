@@ -4,6 +4,7 @@
 #include "state/clock.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace drovash {
@@ -23,17 +24,13 @@ constexpr QSize LabelRoom[3] = {{150, 48}, {180, 46}, {170, 50}};
 
 SpeechBubble::SpeechBubble(int view, const QPixmap &picture, QPointF units, const Clock &clock,
                            bool manual, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(clock),
+    : QWidget(owner, Qt::FramelessWindowHint), picture_(picture), clock_(clock),
       tmrFadeIn_(std::make_unique<TableTimer>(FadeWakeMs, manual)) {
     const int v = std::clamp(view, 0, 2);
     setObjectName(QStringLiteral("frmSpeakBox"));
     setProperty("Tag", QStringLiteral("speak%1").arg(v));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    auto *face = new QLabel(this);
-    face->setPixmap(picture);
     const QSize size =
         picture.isNull() ? QSize(208, 104) : picture.deviceIndependentSize().toSize();
-    face->setGeometry(QRect(QPoint(0, 0), size));
     setFixedSize(size);
     // A picture that gives no outline leaves the window rectangular.
     const QRegion region = BubbleRegion(picture.toImage().scaled(size));
@@ -50,13 +47,10 @@ SpeechBubble::SpeechBubble(int view, const QPixmap &picture, QPointF units, cons
                      static_cast<int>(LabelAt[v].y() * units.y() / TwipsPerPixel)),
               LabelRoom[v]));
     labPhrase->setText(QStringLiteral("  "));
+    labPhrase->hide();
 
-    if (v == 2)
-        move(0, -height());
-    else
-        move(-width(), 0);
     tmrFadeIn_->Tick = [this] { Tick(); };
-    show();
+    hide();
 }
 
 SpeechBubble::~SpeechBubble() = default;
@@ -69,6 +63,7 @@ void SpeechBubble::showMe(QPoint place, const QString &phrase, int perc, int fad
     parked_ = false;
     SetOpacity(0);
     nextTick_ = clock_.Now();
+    show();
     raise();
     tmrFadeIn_->Start();
 }
@@ -86,14 +81,29 @@ void SpeechBubble::Tick() {
             parked_ = true;
             tmrFadeIn_->Stop();
             labPhrase->clear();
-            move(-2 * width(), y());
+            hide();
         }
     }
 }
 
 void SpeechBubble::SetOpacity(int opacity) {
     opacity_ = std::clamp(opacity, 0, 255);
-    setWindowOpacity(opacity_ / 255.0);
+    update();
+}
+
+void SpeechBubble::paintEvent(QPaintEvent * /*event*/) {
+    QPainter painter(this);
+    painter.setOpacity(opacity_ / 255.0);
+    if (picture_.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawPixmap(rect(), picture_);
+    painter.setFont(labPhrase->font());
+    painter.setPen(labPhrase->palette().color(QPalette::WindowText));
+    // Drawn as plain text, as the label holds it: a phrase from the network
+    // is never markup.
+    painter.drawText(labPhrase->geometry(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     labPhrase->text());
 }
 
 } // namespace drovash

@@ -6,6 +6,7 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
+#include "display/table_windows.h"
 #include "net/connection.h"
 #include "net/game_socket.h"
 #include "net/pump_tasks.h"
@@ -123,8 +124,7 @@ void TableChat::HandleChat(const Frame &frame) {
     form_.ShowSystemLine(ticker);
     if (speaker < 0)
         return;
-    // Bubbles are windows of their own: none pops up over the desktop while
-    // the table is away.
+    // No bubble fades on a table that is away.
     if (frame[ChatFrameAt::Bubble] == 1 && !form_.window()->isMinimized()) {
         ShowBubble(speaker, BubblePhrase(ticker));
         form_.Chat->setFocus();
@@ -150,15 +150,15 @@ void TableChat::ShowBubble(int view, const QString &phrase) {
 }
 
 QPoint TableChat::TableTwips(double left, double top) const {
-    const QPoint corner = form_.window()->pos();
-    return corner + QPoint(static_cast<int>(left * state_.UnitX / TwipsPerPixel),
-                           static_cast<int>(top * state_.UnitY / TwipsPerPixel));
+    // The bubbles are drawn on the table window, from its corner.
+    return QPoint(static_cast<int>(left * state_.UnitX / TwipsPerPixel),
+                  static_cast<int>(top * state_.UnitY / TwipsPerPixel));
 }
 
 bool TableChat::eventFilter(QObject *watched, QEvent *event) {
     if (watched == form_.window() && event->type() == QEvent::WindowStateChange &&
         form_.window()->isMinimized()) {
-        // The bubbles are windows of their own; they leave with the table.
+        // A bubble's fade stops with the table; it starts afresh at the next line.
         for (auto &bubble : bubbles_)
             if (bubble)
                 bubble->hide();
@@ -318,11 +318,10 @@ void TableChat::TalkKeyDown(int key) {
 }
 
 void TableChat::ShowTalkWindow() {
-    const QRect table = form_.window()->geometry();
+    const QRect table = TableRectFor(Talk(), form_);
     Talk().move(table.left() + static_cast<int>(0.3 * table.width()),
                 table.top() + static_cast<int>(0.66 * table.height()));
-    Talk().show();
-    Talk().raise();
+    ShowOnTable(Talk());
 }
 
 void TableChat::ToggleTalkWindow() {
@@ -332,8 +331,7 @@ void TableChat::ToggleTalkWindow() {
         return Talk().hide();
     if (state_.UnitY < 1) {
         Talk().move(static_cast<int>(2650 / TwipsPerPixel), static_cast<int>(5400 / TwipsPerPixel));
-        Talk().show();
-        Talk().raise();
+        ShowOnTable(Talk());
         return;
     }
     ShowTalkWindow();
@@ -350,7 +348,7 @@ void TableChat::TogglePhrases(int list) {
             window.ShowList(list);
         return;
     }
-    const QRect table = form_.window()->geometry();
+    const QRect table = TableRectFor(window, form_);
     if (state_.UnitX >= 1) {
         window.move(table.left() + static_cast<int>(0.30 * table.width()),
                     table.top() + static_cast<int>(0.66 * table.height()));
@@ -360,8 +358,7 @@ void TableChat::TogglePhrases(int list) {
                     table.top() + surface.y() + static_cast<int>(0.60 * table.height()));
     }
     window.ShowList(list);
-    window.show();
-    window.raise();
+    ShowOnTable(window);
 }
 
 void TableChat::HideWindows() {

@@ -65,13 +65,16 @@ void SidePanels::TouMouseMove(int index) {
         return;
     const QWidget *table = form_.window();
     const QPoint surface = form_.Pic1 ? form_.Pic1->mapTo(table, QPoint()) : QPoint();
-    QPoint place = PlayerCardPlace(index, table->geometry(), surface, state_.UnitX < 1.0f);
-    if (const PictureBox *frame = form_.ImgKuang[static_cast<std::size_t>(index)])
-        place = PlaceClearOf(place, information_->size(),
-                             QRect(frame->mapToGlobal(QPoint()), frame->size()));
+    QPoint place =
+        PlayerCardPlace(index, TableRectFor(*information_, *table), surface, state_.UnitX < 1.0f);
+    if (const PictureBox *frame = form_.ImgKuang[static_cast<std::size_t>(index)]) {
+        const QRect around =
+            InTableWindow(*frame).translated(TableRectFor(*information_, *table).topLeft());
+        place = PlaceClearOf(place, information_->size(), around);
+    }
     information_->move(place);
     information_->Fill(profile);
-    information_->show();
+    ShowOnTable(*information_);
 }
 
 } // namespace drovash

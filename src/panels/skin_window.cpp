@@ -8,16 +8,15 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace drovash {
 
 SkinWindow::SkinWindow(const QString &name, PictureCache &pictures, const char *skin, QSize size,
                        QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), pictures_(pictures), skin_(skin) {
+    : QWidget(owner, Qt::FramelessWindowHint), pictures_(pictures), skin_(skin) {
     setObjectName(name);
     setFixedSize(size); // the skin's own size
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    hide();
 }
 
 void SkinWindow::showEvent(QShowEvent *event) {
@@ -43,22 +42,18 @@ void SkinWindow::paintEvent(QPaintEvent * /*event*/) {
 void SkinWindow::mousePressEvent(QMouseEvent *event) {
     if (!Draggable || event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    // The window manager moves the window where it can; else the window follows the pointer.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
-    grip_ = event->globalPosition().toPoint() - pos();
+    drag_.Press(event->position().toPoint());
 }
 
 void SkinWindow::mouseMoveEvent(QMouseEvent *event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - grip_);
+    if (event->buttons() & Qt::LeftButton)
+        drag_.Follow(*this, event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }
 
 void SkinWindow::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
-        dragging_ = false;
+        drag_.Release();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -113,9 +108,8 @@ QPoint CentredPlace(const QRect &tableWindow, QSize size) {
 }
 
 void ShowCentred(QWidget &panel, const QWidget &tableWindow) {
-    panel.move(CentredPlace(tableWindow.window()->geometry(), panel.size()));
-    panel.show();
-    panel.raise();
+    panel.move(CentredPlace(TableRectFor(panel, tableWindow), panel.size()));
+    ShowOnTable(panel);
 }
 
 } // namespace drovash

@@ -1,6 +1,9 @@
 #pragma once
-// A side window drawn by its skin: frameless, exactly the skin's size, and
-// optionally dragged by a left press anywhere on its own surface.
+// A side window drawn by its skin on the table window `owner`: exactly the
+// skin's size, and optionally dragged by a left press anywhere on its own
+// surface, inside the table.
+
+#include "display/table_windows.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -39,8 +42,7 @@ protected:
 private:
     PictureCache &pictures_;
     const char *skin_;
-    bool dragging_ = false;
-    QPoint grip_;     // the press position inside the window
+    WindowDrag drag_;
     QSize shapedFor_; // the size the window's outline was cut for
 };
 

@@ -20,6 +20,8 @@ constexpr QRect StayButton{165, 100, 65, 30};
 ExitDialog::ExitDialog(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("frmExit"), pictures, "exit", QSize(300, 150), owner) {
     setWindowTitle(QStringLiteral("退出游戏"));
+    // A click on the dialog gives it the keys, for its Esc.
+    setFocusPolicy(Qt::ClickFocus);
     Label1 = PanelLabel(QStringLiteral("Label1"), this, {70, 44}, Points);
     Label1->setText(QStringLiteral("您真的要退出吗？"));
     Label2 = PanelLabel(QStringLiteral("Label2"), this, {70, 68}, Points);

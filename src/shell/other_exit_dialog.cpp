@@ -1,9 +1,11 @@
 #include "shell/other_exit_dialog.h"
 
+#include "display/modal_veil.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "shell/notice_label.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,24 +48,48 @@ OtherExitDialog::OtherExitDialog(PictureCache &pictures, QWidget *owner)
     imgCancel = button("imgCancel", CancelButton, CancelPicture);
     const auto answer = [this](std::function<void()> &then) {
         return [this, &then](Qt::MouseButton pressed) {
-            if (pressed != Qt::LeftButton)
-                return;
-            hide();
-            if (then)
-                then();
+            if (pressed == Qt::LeftButton)
+                Answer(then);
         };
     };
     QObject::connect(imgOK, &PictureBox::clicked, this, answer(Confirmed));
     QObject::connect(imgCancel, &PictureBox::clicked, this, answer(Cancelled));
+    veil_ = new ModalVeil(*this);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void OtherExitDialog::ShowNotice(const QString &text, const QWidget *over) {
+void OtherExitDialog::ShowNotice(const QString &text, const QWidget *over, bool modal) {
     Label1->setText(text);
     FitText();
     if (over)
-        move(over->geometry().center() - rect().center());
-    show();
-    raise();
+        move(TableRectFor(*this, *over).center() - rect().center());
+    modal_ = modal;
+    ShowOnTable(*this);
+    if (modal)
+        veil_->Cover();
+    else
+        veil_->hide();
+}
+
+void OtherExitDialog::Answer(const std::function<void()> &then) {
+    hide();
+    if (then)
+        then();
+}
+
+void OtherExitDialog::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Answer(Confirmed);
+    case Qt::Key_Escape:
+        return Answer(Cancelled);
+    default:
+        // A modal notice lets no key through to the table.
+        if (modal_)
+            return event->accept();
+        return SkinWindow::keyPressEvent(event);
+    }
 }
 
 void OtherExitDialog::FitText() {

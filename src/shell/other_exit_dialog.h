@@ -11,6 +11,7 @@ class QLabel;
 
 namespace drovash {
 
+class ModalVeil;
 class PictureBox;
 class PictureCache;
 
@@ -24,18 +25,24 @@ public:
 
     // Shows the notice centred over the table window. A notice longer than
     // the text area's lines makes the dialog taller, the buttons below it.
-    void ShowNotice(const QString &text, const QWidget *over);
+    // A modal notice keeps the table's clicks and keys until it is answered.
+    void ShowNotice(const QString &text, const QWidget *over, bool modal);
 
     std::function<void()> Confirmed;
     std::function<void()> Cancelled;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter is imgOK, Esc imgCancel.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FitText();
+    void Answer(const std::function<void()> &then);
 
     PictureCache &pictures_;
+    ModalVeil *veil_ = nullptr;
+    bool modal_ = false;
 };
 
 } // namespace drovash

@@ -1,9 +1,11 @@
 #include "shell/reading_chooser.h"
 
+#include "display/modal_veil.h"
 #include "display/picture_box.h"
 #include "panels/panel_art.h"
 #include "panels/skin_window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,9 +51,21 @@ protected:
 
 } // namespace
 
-ReadingChooser::ReadingChooser(QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
+ReadingChooser::ReadingChooser(QWidget *parent) : QWidget(parent, parent ? Qt::Widget : Qt::Popup) {
     setObjectName(QStringLiteral("ReadingChooser"));
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    if (parent) {
+        veil_ = new ModalVeil(*this);
+        veil_->Pressed = [this] { hide(); };
+    }
+}
+
+void ReadingChooser::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape)
+        return hide();
+    // The table waits for the choice.
+    event->accept();
 }
 
 QWidget *ReadingChooser::Row(int index) const {
@@ -105,6 +119,8 @@ void ReadingChooser::Offer(const std::vector<std::vector<QPixmap>> &rows, const 
     move(ChooserPlace(size, buttons, table));
     show();
     raise();
+    if (veil_)
+        veil_->Cover();
 }
 
 void ReadingChooser::paintEvent(QPaintEvent *) {

@@ -4,7 +4,8 @@
 // the order the play would lay them, a wild card badged with the rank it
 // stands for; a click on a row plays that reading. It stands above the play
 // buttons, never over them. Esc or a click elsewhere closes it and nothing is
-// played.
+// played. It is drawn on the table window, over a clear sheet that takes
+// the click elsewhere.
 
 #include <QPixmap>
 #include <QRect>
@@ -15,13 +16,16 @@
 
 namespace drovash {
 
+class ModalVeil;
+
 class ReadingChooser : public QWidget {
     Q_OBJECT
 public:
+    // `parent` is the table window.
     explicit ReadingChooser(QWidget *parent = nullptr);
 
     // Each row holds the faces of one reading's cards; `buttons` are the play
-    // buttons and `table` the table window, both on the screen.
+    // buttons and `table` the table window, both where the chooser is placed.
     void Offer(const std::vector<std::vector<QPixmap>> &rows, const QRect &buttons,
                const QRect &table, qreal ratio, std::function<void(int)> chosen);
 
@@ -30,9 +34,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPixmap panel_;
+    ModalVeil *veil_ = nullptr;
     std::vector<QWidget *> rows_;
 };
 

@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace drovash {
@@ -104,7 +105,7 @@ void Table::BuildParts() {
     mainForm_ = std::make_unique<MainForm>();
     pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
-    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_);
+    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_, mainForm_.get());
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
     panels_ =
@@ -168,7 +169,7 @@ void Table::BuildParts() {
         webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
                                               *frmOtherExit_, options_.showMessage);
-    frmExit_ = std::make_unique<ExitDialog>(*pictures_);
+    frmExit_ = std::make_unique<ExitDialog>(*pictures_, mainForm_.get());
     aids_ = std::make_unique<PlayerAids>(*mainForm_, state.SeenCards,
                                          options_.aids.value_or(ReadAidSwitches(recordFolder)));
     context_.emplace(
@@ -325,16 +326,50 @@ void Table::RestoreSoundSettings() {
 bool Table::eventFilter(QObject *watched, QEvent *event) {
     // The window has a fixed size, so its only changes are going down to the
     // task bar and coming back.
-    if (watched == mainForm_.get() && event->type() == QEvent::WindowStateChange) {
-        const bool was =
-            static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
-        const bool is = mainForm_->isMinimized();
-        if (is && !was)
-            Guarded([&] { WindowMinimised(*context_); });
-        else if (was && !is)
-            Guarded([&] { WindowRestored(*context_); });
+    QWindow *window = mainForm_->windowHandle();
+    if (watched == mainForm_.get()) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            WindowChanged(minimiseWatch_.StateChanged(
+                static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(
+                    Qt::WindowMinimized),
+                mainForm_->isMinimized(), mainForm_->isActiveWindow()));
+            break;
+        case QEvent::WindowDeactivate:
+            minimiseWatch_.Deactivated();
+            break;
+        case QEvent::WindowActivate:
+            WindowChanged(minimiseWatch_.Activated());
+            break;
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+            // Exposure is told to the window under the widget; a filter
+            // installed again is still called once.
+            if (window)
+                window->installEventFilter(this);
+            break;
+        default:
+            break;
+        }
+    } else if (window && watched == window && event->type() == QEvent::Expose) {
+        if (window->isExposed())
+            WindowChanged(minimiseWatch_.Exposed());
+        else
+            minimiseWatch_.Unexposed();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Table::WindowChanged(MinimiseWatch::Change change) {
+    if (change == MinimiseWatch::Change::Minimised)
+        Guarded([&] { WindowMinimised(*context_); });
+    if (change != MinimiseWatch::Change::Restored)
+        return;
+    // A desktop that never reported the restore leaves the window minimised
+    // for Qt, and the next minimise would then change nothing.
+    if (mainForm_->isMinimized())
+        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+    Guarded([&] { WindowRestored(*context_); });
 }
 
 void Table::Tick() {
@@ -379,7 +414,7 @@ void Table::ConnectAfresh() {
 
 void Table::GiveUpReconnecting() {
     exits_->ReturnToHall();
-    frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get());
+    frmOtherExit_->ShowNotice(QString::fromUtf8(DisconnectedNotice), mainForm_.get(), false);
 }
 
 // The settings are read at each click: the account comes with the seating.

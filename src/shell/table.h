@@ -4,6 +4,7 @@
 // and wired here, so a process (or a test) can hold several.
 
 #include "actions/selection.h"
+#include "actions/window_chrome.h"
 #include "aids/aid_switches.h"
 #include "display/picture_ids.h"
 #include "net/connection.h"
@@ -190,6 +191,7 @@ private:
     // volumes and (laid out with the table) the cloth.
     void RestoreSoundSettings();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void WindowChanged(MinimiseWatch::Change change);
 
     TableOptions options_;
     std::unique_ptr<const Clock> ownClock_;
@@ -238,6 +240,7 @@ private:
     std::unique_ptr<WindowFrame> frame_;
     KeyState keys_;
     CardSweep sweep_;
+    MinimiseWatch minimiseWatch_;
 };
 
 } // namespace drovash

@@ -2,6 +2,7 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/table_windows.h"
 #include "panels/chu_pai.h"
 #include "panels/hero.h"
 #include "panels/information.h"
@@ -35,7 +36,7 @@ void TableDialogs::ShowMessage(const QString &text) {
 void TableDialogs::ChooseReading(const std::vector<std::vector<ReadingCard>> &readings,
                                  std::function<void(int)> chosen) {
     if (!chooser_)
-        chooser_ = std::make_unique<ReadingChooser>();
+        chooser_ = std::make_unique<ReadingChooser>(form_.window());
     std::vector<std::vector<QPixmap>> rows;
     for (const auto &reading : readings) {
         std::vector<QPixmap> faces;
@@ -48,12 +49,13 @@ void TableDialogs::ChooseReading(const std::vector<std::vector<ReadingCard>> &re
     for (int j = 0; j < 3; ++j) {
         const QWidget *button = form_.Operation[static_cast<std::size_t>(j)];
         if (button->isVisible())
-            buttons |= QRect(button->mapToGlobal(QPoint()), button->size());
+            buttons |= InTableWindow(*button);
     }
     if (buttons.isNull())
-        buttons = QRect(form_.Pic1->mapToGlobal(QPoint(state_.Player[0].HandX, state_.HandTop)),
-                        QSize(1, 1));
-    chooser_->Offer(rows, buttons, form_.window()->geometry(), form_.devicePixelRatioF(),
+        buttons =
+            QRect(form_.Pic1->mapTo(form_.window(), QPoint(state_.Player[0].HandX, state_.HandTop)),
+                  QSize(1, 1));
+    chooser_->Offer(rows, buttons, form_.window()->rect(), form_.devicePixelRatioF(),
                     [this, chosen](int index) {
                         if (Guard)
                             Guard([&] { chosen(index); });
@@ -64,9 +66,8 @@ void TableDialogs::ChooseReading(const std::vector<std::vector<ReadingCard>> &re
 
 void TableDialogs::ShowIllegalPlayNotice() {
     ChuPai &notice = panels_.chuPai();
-    notice.move(form_.geometry().center() - notice.rect().center());
-    notice.show();
-    notice.raise();
+    notice.move(TableRectFor(notice, form_).center() - notice.rect().center());
+    ShowOnTable(notice);
 }
 
 void TableDialogs::HideIllegalPlayNotice() {
@@ -74,9 +75,7 @@ void TableDialogs::HideIllegalPlayNotice() {
 }
 
 void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
-    otherExit_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    otherExit_.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    otherExit_.ShowNotice(text, &form_);
+    otherExit_.ShowNotice(text, &form_, modal);
 }
 
 void TableDialogs::CloseOtherExitNotice() {

@@ -3,6 +3,7 @@
 #include "chat/chat.h"
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "display/table_windows.h"
 #include "net/connection.h"
 #include "net/game_socket.h"
 #include "net/hall.h"
@@ -53,9 +54,8 @@ void TableExits::ToggleLeaveDialog() {
     }
     const TableState &state = context_->state;
     frmExit_->Label2->setVisible(state.InHand && !state.IsSpectator);
-    frmExit_->move(context_->form.geometry().center() - frmExit_->rect().center());
-    frmExit_->show();
-    frmExit_->raise();
+    frmExit_->move(TableRectFor(*frmExit_, context_->form).center() - frmExit_->rect().center());
+    ShowOnTable(*frmExit_);
 }
 
 void TableExits::HideLeaveDialog() {

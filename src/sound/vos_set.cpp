@@ -4,6 +4,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/table_windows.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "state/table_state.h"
@@ -232,9 +233,8 @@ void VosSet::Toggle() {
     // What was confirmed before is no longer undone.
     Pending = {};
     Refresh();
-    move(Place(form_.frameGeometry()));
-    show();
-    raise();
+    move(Place(TableRectFor(*this, form_)));
+    ShowOnTable(*this);
 }
 
 } // namespace drovash

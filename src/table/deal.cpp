@@ -4,6 +4,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/window_system.h"
 #include "net/hall.h"
 #include "net/table_timer.h"
 #include "protocol/deal_frame.h"
@@ -54,7 +55,7 @@ void DealAnimation::Start(const Frame &frame, std::function<void()> done) {
     ShowSeenCards(context_);
     form.ImgFaPai->SetPicture(context_.pictures.Picture(DealerPileId));
     form.ImgFaPai->show();
-    form.raise();
+    RaiseWindow(form);
 
     running_ = true;
     cardIndex_ = 0;

@@ -5,6 +5,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
+#include "display/window_system.h"
 #include "net/hall.h"
 #include "net/pump_tasks.h"
 #include "state/table_state.h"
@@ -61,10 +62,8 @@ void ShowPlace(TableContext &context, int view, int tier) {
 
 // The table is full: its window comes in front of the hall.
 void RaiseTableWindow(TableContext &context) {
-    MainForm &form = context.form;
-    form.raise();
+    BringWindowForward(context.form);
     context.hall.MinimizeHall();
-    form.activateWindow();
 }
 
 } // namespace

@@ -13,23 +13,25 @@
 namespace drovash {
 namespace {
 
-QRect OnScreen(const QWidget *widget, QRect local) {
-    return local.translated(widget->mapToGlobal(QPoint()));
+// The side windows are drawn on the table window: everything is placed in its
+// coordinates.
+QRect InTable(const QWidget *widget, QRect local) {
+    return local.translated(widget->mapTo(widget->window(), QPoint()));
 }
 
-// The places of the turn, in screen coordinates.
+// The places of the turn, in the table window's coordinates.
 std::vector<QRect> TurnPlaces(const TableContext &context) {
     const MainForm &form = context.form;
     std::vector<QRect> places;
     for (int j = 0; j < 3; ++j)
         if (form.Operation[static_cast<std::size_t>(j)]->isVisible())
-            places.push_back(OnScreen(form.Operation[static_cast<std::size_t>(j)],
-                                      form.Operation[static_cast<std::size_t>(j)]->rect()));
+            places.push_back(InTable(form.Operation[static_cast<std::size_t>(j)],
+                                     form.Operation[static_cast<std::size_t>(j)]->rect()));
     for (const PictureBox *bid : form.btnJiaofen)
         if (bid->isVisible())
-            places.push_back(OnScreen(bid, bid->rect()));
+            places.push_back(InTable(bid, bid->rect()));
     // The clock is moved to the local place before it shows.
-    places.push_back(OnScreen(form.Time_Img, form.Time_Img->rect()));
+    places.push_back(InTable(form.Time_Img, form.Time_Img->rect()));
     const PlayerSeat &local = context.state.Player[0];
     for (int i = 0; i < std::clamp<int>(local.CardCount, 0, HandRoom); ++i) {
         const int image = local.Cards[static_cast<std::size_t>(i)].Ctrl;
@@ -38,7 +40,7 @@ std::vector<QRect> TurnPlaces(const TableContext &context) {
         const PictureBox *card = form.cardImage0[static_cast<std::size_t>(image)];
         // A card the player raises stands a fifth of its height higher.
         const int lift = card->height() / 5;
-        places.push_back(OnScreen(card, card->rect().adjusted(0, -lift, 0, 0)));
+        places.push_back(InTable(card, card->rect().adjusted(0, -lift, 0, 0)));
     }
     return places;
 }
@@ -48,7 +50,7 @@ std::vector<QRect> TurnPlaces(const TableContext &context) {
 void KeepTurnInView(TableContext &context) {
     MainForm &form = context.form;
     const std::vector<QRect> places = TurnPlaces(context);
-    const QRect bounds = OnScreen(&form, form.rect());
+    const QRect bounds = form.window()->rect();
     for (QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         auto *window = dynamic_cast<SkinWindow *>(child);
         if (!window || !window->isVisible())

@@ -4,6 +4,7 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 #include "display/table_layout.h"
+#include "display/table_windows.h"
 #include "state/clock.h"
 #include "state/table_state.h"
 #include "video/camera_switch.h"
@@ -595,13 +596,13 @@ void TableVideo::OpenZoom(int view) {
     if (!zoom) {
         zoom = std::make_unique<ZoomWindowForm>(static_cast<drovash::ZoomWindow>(view), pictures_,
                                                 Units{table_.UnitX, table_.UnitY}, &form_);
-        zoom->FollowTable([this] { return form_.frameGeometry(); });
+        zoom->FollowTable([this, &window = *zoom] { return TableRectFor(window, form_); });
         connect(zoom.get(), &ZoomWindowForm::SizeChanged, this, [this](int which) {
             video_.ZoomView = which;
             Timer_Zoom.Start();
         });
     }
-    zoom->Open(form_.frameGeometry());
+    zoom->Open(TableRectFor(*zoom, form_));
     video_.ZoomView = view;
     Timer_Zoom.Start();
 }

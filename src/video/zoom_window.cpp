@@ -6,7 +6,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace drovash {
 
@@ -42,16 +41,12 @@ int BackgroundPicture(ZoomSize size, Units units) {
     return first;
 }
 
-bool StartSystemMove(QWindow *window) {
-    return window && window->startSystemMove();
-}
-
 } // namespace
 
 ZoomWindowForm::ZoomWindowForm(ZoomWindow which, PictureCache &pictures, Units units,
                                QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), which_(which), pictures_(pictures),
-      units_(units), mover_(StartSystemMove) {
+    : QWidget(owner, Qt::FramelessWindowHint), which_(which), pictures_(pictures), units_(units) {
+    hide();
     setObjectName(FormName(which));
     const std::array<int, 3> commandIds{CloseId, LargerId, SmallerId};
     for (std::size_t i = 0; i < ImgCmd.size(); ++i) {
@@ -78,8 +73,7 @@ void ZoomWindowForm::Open(const QRect &tableFrame) {
     tableFrame_ = tableFrame;
     Apply(ZoomSize::Medium, true);
     open_ = true;
-    show();
-    raise();
+    ShowOnTable(*this);
 }
 
 void ZoomWindowForm::Close() {
@@ -164,8 +158,19 @@ void ZoomWindowForm::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     event->accept();
-    if (windowHandle())
-        mover_(windowHandle());
+    drag_.Press(event->position().toPoint());
+}
+
+void ZoomWindowForm::mouseMoveEvent(QMouseEvent *event) {
+    if (event->buttons() & Qt::LeftButton)
+        drag_.Follow(*this, event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void ZoomWindowForm::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        drag_.Release();
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace drovash

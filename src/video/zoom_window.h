@@ -1,9 +1,10 @@
 #pragma once
-// frm_Local, frm_Remote1, frm_Remote2: a video stream enlarged into its own small window beside
-// the table, in three sizes, with close / larger / smaller command images and dragged by its
-// background.
+// frm_Local, frm_Remote1, frm_Remote2: a video stream enlarged into a small window drawn on the
+// table window, in three sizes, with close / larger / smaller command images and dragged by its
+// background inside the table.
 
 #include "display/table_layout.h"
+#include "display/table_windows.h"
 #include "video/zoom_geometry.h"
 
 #include <QPixmap>
@@ -15,7 +16,6 @@
 
 class QByteArray;
 class QImage;
-class QWindow;
 
 namespace drovash {
 
@@ -26,15 +26,12 @@ class VideoShow;
 class ZoomWindowForm : public QWidget {
     Q_OBJECT
 public:
-    // Asks the window system to move the window with the pointer; false when it cannot.
-    using SystemMover = std::function<bool(QWindow *)>;
-
-    // A tool window of the table's main window `owner`, so it stays above the table and has no
-    // taskbar entry of its own.
+    // Drawn on the table's main window `owner`, above the table's pieces.
     ZoomWindowForm(ZoomWindow which, PictureCache &pictures, Units units, QWidget *owner);
 
-    // Loads the window at the medium opening size beside the table window `tableFrame` and shows
-    // it. An open window is unloaded first, so every opening starts fresh.
+    // Loads the window at the medium opening size on the table window, whose rectangle in the
+    // coordinates the window is placed in is `tableFrame`, and shows it. An open window is unloaded
+    // first, so every opening starts fresh.
     void Open(const QRect &tableFrame);
     // Hides and unloads the window: the next Open starts fresh, with a new, empty pane.
     void Close();
@@ -57,9 +54,6 @@ public:
     // The same with a picture decoded already.
     void ShowPicture(const QImage &picture);
 
-    // Replaces the system move (a test watches it).
-    void SetSystemMover(SystemMover mover) { mover_ = std::move(mover); }
-
     // Close, larger, smaller.
     std::array<PictureBox *, 3> ImgCmd{};
 
@@ -70,6 +64,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void MakePane();
@@ -80,7 +76,7 @@ private:
     ZoomWindow which_;
     PictureCache &pictures_;
     Units units_;
-    SystemMover mover_;
+    WindowDrag drag_;
     VideoShow *pane_ = nullptr;
     QRect tableFrame_;
     std::function<QRect()> followTable_;

@@ -40,5 +40,66 @@ TEST(WindowState, RestoringTakesBackOnlyTheAutomaticPlayOfHidingAway) {
     }
 }
 
+// What each desktop reports around a minimise, as the steps the watch hears:
+// m minimised (while active), M minimised from the task bar (inactive),
+// n the state back to normal, d deactivated, a activated, u unexposed,
+// e exposed.
+TEST(MinimiseWatch, NoticesEachRestoreOnceFromWhatTheDesktopReports) {
+    struct Case {
+        const char *name;
+        const char *steps;
+        const char *restores; // the steps that were noticed as the restore
+    };
+    const Case cases[] = {
+        {"X11: the state comes back", "mduena", "___r__"},
+        {"X11: activated before the state", "mdan", "__r_"},
+        {"Wayland: activation", "mda", "__r"},
+        {"Wayland: exposure", "mdue", "___r"},
+        {"Wayland: twice", "mdaamdea", "__r____r"},
+        {"activation on the way down is no return", "ma", "__"},
+        {"a paint on the way down is no return", "mde", "___"},
+        {"put down while inactive, then given the keyboard", "Ma", "_r"},
+        {"no minimise, no restore", "daduen", "______"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MinimiseWatch watch;
+        bool minimised = false;
+        std::string noticed;
+        for (const char *step = c.steps; *step; ++step) {
+            using Change = MinimiseWatch::Change;
+            Change change = Change::None;
+            switch (*step) {
+            case 'm':
+            case 'M':
+                change = watch.StateChanged(minimised, true, *step == 'm');
+                minimised = true;
+                EXPECT_EQ(change, Change::Minimised);
+                break;
+            case 'n':
+                change = watch.StateChanged(minimised, false, true);
+                minimised = false;
+                break;
+            case 'd':
+                watch.Deactivated();
+                break;
+            case 'a':
+                change = watch.Activated();
+                break;
+            case 'u':
+                watch.Unexposed();
+                break;
+            case 'e':
+                change = watch.Exposed();
+                break;
+            }
+            if (change == Change::Restored)
+                minimised = false; // the table clears a state the desktop left behind
+            noticed += change == Change::Restored ? 'r' : '_';
+        }
+        EXPECT_EQ(noticed, c.restores);
+    }
+}
+
 } // namespace
 } // namespace drovash

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(SpeechBubble, StaysInViewAboutFourSecondsOnTheClock) {
     const QPixmap picture(SkinPath("speakbox2"));
     SpeechBubble bubble(2, picture, {1.0, 1.0}, clock, /*manual=*/true, nullptr);
     EXPECT_FALSE(bubble.mask().isEmpty());
-    EXPECT_LT(bubble.y(), 0); // parked above the screen until it speaks
+    EXPECT_TRUE(bubble.isHidden()) << "until it speaks";
     const double start = clock.Now();
     bubble.showMe({760, 150}, QStringLiteral("<b>hi</b>"), 210, 8, 4, 2000);
     EXPECT_EQ(bubble.pos(), QPoint(760, 150));
@@ -126,9 +127,48 @@ TEST(SpeechBubble, StaysInViewAboutFourSecondsOnTheClock) {
     EXPECT_GE(parkedAfter, 3.3);
     EXPECT_LE(parkedAfter, 5.0);
     EXPECT_EQ(peak, 208);
-    EXPECT_EQ(bubble.x(), -2 * bubble.width());
+    EXPECT_TRUE(bubble.isHidden());
     EXPECT_TRUE(bubble.labPhrase->text().isEmpty());
     EXPECT_FALSE(bubble.tmrFadeIn().IsActive());
+}
+
+// The bubble fades by painting, over the table window it is drawn on, and a
+// finished bubble leaves the table as it was.
+TEST(SpeechBubble, FadesOnTheTableAndLeavesNothingBehind) {
+    InitDrovashResources();
+    ManualClock clock;
+    QWidget table;
+    table.setFixedSize(640, 400);
+    QPalette ground = table.palette();
+    ground.setColor(QPalette::Window, QColor(20, 90, 40));
+    table.setPalette(ground);
+    table.setAutoFillBackground(true);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const QImage before = table.grab().toImage();
+
+    const QPixmap picture(SkinPath("speakbox1"));
+    SpeechBubble bubble(1, picture, {1.0, 1.0}, clock, /*manual=*/true, &table);
+    EXPECT_EQ(table.grab().toImage(), before) << "nothing shows before it speaks";
+    bubble.showMe({100, 80}, QStringLiteral("快点吧"), 210, 8, 4, 2000);
+    const QPoint middle = QPoint(100, 80) + QPoint(picture.width() / 2, picture.height() / 2);
+    const QColor face = picture.toImage().pixelColor(picture.width() / 2, picture.height() / 2);
+    const auto step = [&](double seconds) {
+        clock.Advance(seconds);
+        bubble.tmrFadeIn().Fire();
+    };
+    step(0.3); // part of the way in
+    const QColor halfway = table.grab().toImage().pixelColor(middle);
+    EXPECT_NE(halfway, before.pixelColor(middle)) << "it shows";
+    EXPECT_NE(halfway, face) << "not yet at its peak";
+    EXPECT_EQ(bubble.windowOpacity(), 1.0) << "the fade is painted";
+    step(1.0);
+    EXPECT_NE(table.grab().toImage(), before);
+    for (int i = 0; i < 100 && !bubble.Parked(); ++i)
+        step(0.1);
+    ASSERT_TRUE(bubble.Parked());
+    EXPECT_TRUE(bubble.isHidden());
+    EXPECT_EQ(table.grab().toImage(), before) << "nothing of the bubble stays";
 }
 
 } // namespace

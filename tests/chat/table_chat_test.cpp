@@ -336,14 +336,15 @@ TEST_F(ChatTable, SpokenLinesPopABubbleBesideTheSpeaker) {
     chat.HandleChat(Line(4, 0, U("阿右说道： 快点吧"), 1));
     SpeechBubble *bubble = chat.Bubble(2);
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->pos(), form.window()->pos() + QPoint(11400 / 15, 2250 / 15));
+    EXPECT_EQ(bubble->parentWidget(), form.window()) << "drawn on the table window";
+    EXPECT_EQ(bubble->pos(), QPoint(11400 / 15, 2250 / 15));
     EXPECT_EQ(bubble->labPhrase->text(), U("快点吧"));
     EXPECT_EQ(bubble->labPhrase->textFormat(), Qt::PlainText);
     EXPECT_EQ(chat.Bubble(1), nullptr);
     clock.Advance(4.2);
     bubble->tmrFadeIn().Fire();
     EXPECT_TRUE(bubble->Parked());
-    EXPECT_LT(bubble->x() + bubble->width(), 0);
+    EXPECT_TRUE(bubble->isHidden());
 
     // The next spoken line of the view replaces its bubble.
     chat.HandleChat(Line(4, 1, U("再见"), 1));
@@ -408,7 +409,8 @@ TEST_F(ChatTable, ChatWindowOpensBesideTheTableAndAltCClosesIt) {
     QTest::mouseClick(form.Lbchat, Qt::LeftButton);
     TalkWindow &talk = chat.Talk();
     ASSERT_TRUE(talk.isVisible());
-    const QRect table = form.window()->geometry();
+    EXPECT_EQ(talk.parentWidget(), form.window()) << "drawn on the table window";
+    const QRect table = form.window()->rect();
     EXPECT_EQ(talk.pos(), QPoint(table.left() + static_cast<int>(0.3 * table.width()),
                                  table.top() + static_cast<int>(0.66 * table.height())));
     EXPECT_EQ(talk.size(), QSize(320, 180));
@@ -430,7 +432,7 @@ TEST_F(ChatTable, SmallScreenPlaces) {
     EXPECT_EQ(chat.Talk().pos(), QPoint(2650 / 15, 5400 / 15));
     chat.TogglePhrases(1);
     EXPECT_FALSE(chat.Talk().isVisible());
-    const QRect table = form.window()->geometry();
+    const QRect table = form.window()->rect();
     EXPECT_EQ(chat.huifu().pos(),
               QPoint(table.left() + form.Pic1->x() + static_cast<int>(0.22 * table.width()),
                      table.top() + form.Pic1->y() + static_cast<int>(0.60 * table.height())));

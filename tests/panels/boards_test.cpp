@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,27 @@ TEST(Score, ALeftPressOnTheBoardDragsIt) {
     SendMouse(score, QEvent::MouseButtonRelease, {280, 45}, Qt::NoButton);
     SendMouse(score, QEvent::MouseMove, {300, 100}, Qt::NoButton);
     EXPECT_EQ(score.pos(), QPoint(130, 140)) << "the board stays once released";
+}
+
+TEST(Score, OnTheTableWindowTheBoardIsDraggedOnlyInsideIt) {
+    PictureCache pictures;
+    QWidget table;
+    table.setFixedSize(800, 600);
+    Score score(pictures, &table);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    score.move(100, 100);
+    score.show();
+    QWindow *window = table.windowHandle();
+    // Pressed and moved through the table window, as the pointer does.
+    const QPoint grip = score.mapTo(&table, QPoint(250, 5));
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip + QPoint(30, 40));
+    EXPECT_EQ(score.pos(), QPoint(130, 140));
+    QTest::mouseMove(window, grip + QPoint(900, 900));
+    EXPECT_EQ(score.pos(), QPoint(800 - score.width(), 600 - score.height()))
+        << "kept inside the table";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(900, 900));
 }
 
 TEST(Hero, ALeftPressOnTheBoardLeavesItWhereItIs) {

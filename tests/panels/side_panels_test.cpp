@@ -102,9 +102,11 @@ TEST(AvatarHover, RestingOnTheRightPlayerShowsTheirCardTwoThirdsAcross) {
     // 0.11 of the table down would cover the player's video frame and its
     // bar of buttons: the card stands just below the frame.
     const PictureBox *frame = f.form.ImgKuang[2];
-    const int belowFrame = frame->mapToGlobal(QPoint(0, frame->height())).y();
-    EXPECT_GT(belowFrame, 50 + surface.y() + 84);
-    EXPECT_EQ(card.pos(), QPoint(100 + surface.x() + 2 * 1024 / 3, belowFrame));
+    // Drawn on the table window, in its coordinates.
+    EXPECT_EQ(card.parentWidget(), &f.form);
+    const int belowFrame = frame->mapTo(&f.form, QPoint(0, frame->height())).y();
+    EXPECT_GT(belowFrame, surface.y() + 84);
+    EXPECT_EQ(card.pos(), QPoint(surface.x() + 2 * 1024 / 3, belowFrame));
     EXPECT_EQ(card.Inf[0]->text(), QStringLiteral("right"));
     EXPECT_EQ(card.Inf[7]->text(), QStringLiteral("8"));
     EXPECT_EQ(card.Inf[0]->textFormat(), Qt::PlainText);
@@ -142,7 +144,8 @@ TEST(ReplayHand, ShowsTheRecordedHandOnTheScoreBoardCentredOnTheTable) {
                               QStringLiteral("stale"), QStringLiteral("stale")});
     f.panels.ReplayHand(3);
     EXPECT_TRUE(score.isVisible());
-    EXPECT_EQ(score.pos(), QPoint(100 + (1024 - 500) / 2, 50 + (768 - 450) / 2));
+    EXPECT_EQ(score.parentWidget(), &f.form) << "drawn on the table window";
+    EXPECT_EQ(score.pos(), QPoint((1024 - 500) / 2, (768 - 450) / 2));
     ScoreLists expected = recorded;
     expected[0][1] = QStringLiteral(" ");
     EXPECT_EQ(score.Lists(), expected);

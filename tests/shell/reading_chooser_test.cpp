@@ -69,18 +69,47 @@ TEST(ReadingChooser, OffersThePlayersOwnCardsClearOfThePlayButtonsAndPlaysTheOne
         const QRect place = chooser->geometry();
         EXPECT_NE(testing::WindowAt(place.topLeft(), form.window()), chooser);
         EXPECT_EQ(testing::WindowAt(place.center(), form.window()), chooser);
-        EXPECT_TRUE(form.window()->geometry().contains(place));
+        EXPECT_EQ(chooser->parentWidget(), form.window()) << "drawn on the table window";
+        EXPECT_TRUE(form.window()->rect().contains(place));
         for (int j = 0; j < 3; ++j) {
             const QWidget *button = form.Operation[static_cast<std::size_t>(j)];
-            EXPECT_FALSE(place.intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
+            EXPECT_FALSE(
+                place.intersects(QRect(button->mapTo(form.window(), QPoint()), button->size())))
                 << "play button " << j;
         }
 
         QWidget *second = chooser->Row(1);
-        QTest::mouseClick(chooser->windowHandle(), Qt::LeftButton, {},
-                          second->mapTo(chooser, second->rect().center()));
+        QTest::mouseClick(form.window()->windowHandle(), Qt::LeftButton, {},
+                          second->mapTo(form.window(), second->rect().center()));
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(t.PlaysSent(), 1);
+    }
+}
+
+// The chooser stands on the table over a clear sheet: a click beside it (on a
+// play button) or Esc closes it, nothing is played, and the click does not
+// reach the table.
+TEST(ReadingChooser, EscOrAClickBesideItClosesItAndNothingIsPlayed) {
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "a click beside it");
+        DealtTable t(QSize(1280, 1024), testing::WildSevensDealFrame());
+        MainForm &form = t.table->mainForm();
+        t.table->panels().score().hide();
+        t.table->panels().hero().hide();
+        QTest::mouseClick(form.Operation[5], Qt::LeftButton);
+        for (PictureBox *card :
+             {CardImage(t, 4, 1, false), CardImage(t, 5, 2, false), CardImage(t, 7, 1, true)})
+            QTest::mouseClick(card, Qt::LeftButton);
+        testing::ClickAt(form.Operation[0]);
+        ReadingChooser *chooser = t.table->dialogs().Chooser();
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        if (byEsc)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        else
+            testing::ClickAt(form.Operation[0]); // the play button, beside the chooser
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_EQ(t.PlaysSent(), 0);
+        EXPECT_FALSE(t.table->dialogs().Chooser()->isVisible()) << "not offered again";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "panels/score.h"
 #include "shell/dealt_table.h"
 #include "shell/exit_dialog.h"
+#include "shell/table_dialogs.h"
 #include "sound/vos_set.h"
 #include "support/audio_driver.h"
 #include "support/mouse.h"
@@ -96,6 +97,34 @@ TEST(SkinnedWindows, EachTakesTheOutlineOfItsSkin) {
             window->hide();
         }
     }
+}
+
+// The boards and the chat window are drawn on the table window: wherever the
+// desktop puts the table, the score board opens centred on it and the chat
+// window at its place on it, and they move with it.
+TEST(SkinnedWindows, TheScoreBoardAndTheChatWindowStandAtTheirPlacesOnTheTable) {
+    testing::AudioDriver driver("dummy");
+    DealtTable t(QSize(1280, 1024), testing::DealFrame(), /*ownParts=*/true);
+    MainForm &form = t.table->mainForm();
+    Score &score = t.table->panels().score();
+    score.hide();
+    form.move(180, 120);
+    t.table->dialogs().ShowScoreBoard();
+    ASSERT_TRUE(score.isVisible());
+    EXPECT_EQ(score.parentWidget(), &form);
+    EXPECT_EQ(score.geometry().center(), form.rect().center());
+    score.hide();
+
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      form.Lbchat->mapTo(&form, form.Lbchat->rect().center()));
+    TalkWindow &talk = dynamic_cast<TableChat &>(t.table->context().chat).Talk();
+    ASSERT_TRUE(talk.isVisible());
+    EXPECT_EQ(talk.parentWidget(), &form);
+    const QPoint place(static_cast<int>(0.3 * form.width()),
+                       static_cast<int>(0.66 * form.height()));
+    EXPECT_EQ(talk.pos(), place);
+    form.move(40, 30);
+    EXPECT_EQ(talk.mapToGlobal(QPoint()), form.mapToGlobal(place)) << "it goes with the table";
 }
 
 } // namespace

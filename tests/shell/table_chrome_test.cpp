@@ -6,6 +6,8 @@
 #include "shell/dealt_table.h"
 #include "shell/exit_dialog.h"
 
+#include <QApplication>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -73,7 +75,7 @@ TEST(TitleBar, TheCloseButtonIsTheTablesLeaveButton) {
     EXPECT_FALSE(dialog.isVisible()) << "the left button only";
     QTest::mouseClick(form.ImgClose, Qt::LeftButton);
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.geometry().center(), form.geometry().center());
+    EXPECT_EQ(dialog.geometry().center(), form.rect().center());
     EXPECT_TRUE(dialog.Label2->isVisible()) << "a hand runs";
     EXPECT_FALSE(t.table->panels().score().isVisible()) << "the score board makes way";
     QTest::mouseClick(form.ImgClose, Qt::LeftButton);
@@ -148,6 +150,57 @@ TEST(WindowRestore, AfterTheBossKeyThePlayerPlaysByHandWithTheTablesTurnTime) {
     EXPECT_EQ(state.TimeoutCount, 0);
     EXPECT_FALSE(state.HiddenAway);
     EXPECT_FALSE(state.PlayOpen);
+}
+
+// A desktop that never reports the window leaving the minimised state
+// (Wayland) shows it again: the table notices from the window becoming
+// active or exposed once it was seen away, once per minimise.
+TEST(WindowRestore, IsNoticedFromActivationOrExposureWhenNoStateChangeComes) {
+    for (const bool byExposure : {false, true}) {
+        SCOPED_TRACE(byExposure ? "exposed" : "activated");
+        DealtTable t;
+        MainForm &form = t.table->mainForm();
+        TableState &state = t.table->state;
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (int minimise = 1; minimise <= 2; ++minimise) {
+            SCOPED_TRACE(minimise);
+            // Through the window, as the desktop delivers keys: a click sent to
+            // the widget would give the keyboard back to the minimised window.
+            QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+            ASSERT_TRUE(form.isMinimized());
+            ASSERT_TRUE(state.AutoPlay);
+            // The desktop takes the keyboard away with the window.
+            QWidget elsewhere;
+            elsewhere.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+            elsewhere.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            ASSERT_FALSE(form.isActiveWindow());
+            EXPECT_TRUE(state.AutoPlay) << "still away";
+
+            const long minimises = HallMinimises(t);
+            if (byExposure) {
+                // The desktop stops showing the window, then shows it again.
+                form.windowHandle()->hide();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(state.AutoPlay) << "hidden";
+                form.windowHandle()->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            } else {
+                form.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            }
+            EXPECT_FALSE(state.AutoPlay) << "the player plays by hand again";
+            EXPECT_EQ(state.TurnTime, 25);
+            EXPECT_FALSE(form.isMinimized()) << "so that the next minimise is one";
+            EXPECT_EQ(HallMinimises(t), minimises + 1);
+
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(HallMinimises(t), minimises + 1) << "once per minimise";
+        }
+    }
 }
 
 } // namespace

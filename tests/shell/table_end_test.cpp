@@ -2,17 +2,23 @@
 // shortage or departure, the table-closed notice, what arrives while the
 // table pauses, and the hall's orders over a notice left from the session.
 
+#include "actions/table_buttons.h"
+#include "aids/card_counter.h"
+#include "aids/player_aids.h"
 #include "display/main_form.h"
 #include "net/game_socket.h"
 #include "panels/score.h"
 #include "protocol/gbk_text.h"
 #include "shell/dealt_table.h"
+#include "shell/exit_dialog.h"
 #include "shell/other_exit_dialog.h"
+#include "shell/table_dialogs.h"
 #include "support/mouse.h"
 #include "table/table_pause.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +79,7 @@ TEST(TableEnd, AnotherPlayersCoinShortageKeepsTheTableAndScoreBoardUpThenShowsTh
     ASSERT_TRUE(t.Notice().isVisible());
     EXPECT_EQ(t.Notice().Label1->text(), u"left的金币不够，退出游戏！游戏结束！"_qs);
     EXPECT_FALSE(form.isMinimized());
-    EXPECT_EQ(t.Notice().geometry().center(), form.geometry().center()) << "over the table";
+    EXPECT_EQ(t.Notice().geometry().center(), form.rect().center()) << "over the table";
     t.EndPauses();
     t.Ticks(3);
     EXPECT_FALSE(form.isMinimized()) << "the table waits for the player's answer";
@@ -83,6 +89,49 @@ TEST(TableEnd, AnotherPlayersCoinShortageKeepsTheTableAndScoreBoardUpThenShowsTh
     ClickAt(t.Notice().imgOK);
     EXPECT_TRUE(WaitUntil([&] { return t.hall->Heard(0x112, 0xF120); }));
     EXPECT_TRUE(form.isMinimized());
+}
+
+// The notice is drawn on the table window; a modal one keeps the table's
+// clicks and keys until Enter or Esc (or its buttons) answer it.
+TEST(TableEnd, AModalNoticeKeepsTheTablesClicksAndKeysUntilItIsAnswered) {
+    struct Case {
+        const char *name;
+        bool modal;
+        Qt::Key answer;
+        bool confirmed;
+    };
+    for (const Case &c : {Case{"modal, Esc", true, Qt::Key_Escape, false},
+                          Case{"modal, Enter", true, Qt::Key_Return, true},
+                          Case{"not modal", false, Qt::Key_Escape, false}}) {
+        SCOPED_TRACE(c.name);
+        EndingTable t;
+        MainForm &form = t.table->mainForm();
+        QWindow *window = form.windowHandle();
+        ExitDialog &leave = t.table->frmExit();
+        CardCounter &counter = t.table->context().aids.counter;
+        t.table->dialogs().ShowOtherExitNotice(u"您的金币不够，退出游戏！游戏结束！"_qs, c.modal);
+        ASSERT_TRUE(t.Notice().isVisible());
+        EXPECT_EQ(t.Notice().parentWidget(), &form) << "drawn on the table window";
+        EXPECT_EQ(t.Notice().geometry().center(), form.rect().center());
+
+        ClickAt(form.AnNiu[TableButton::Leave]);
+        EXPECT_EQ(leave.isVisible(), !c.modal) << "a click on the table";
+        leave.hide();
+        QTest::keyClick(window, Qt::Key_F2);
+        EXPECT_EQ(counter.IsOpen(), !c.modal) << "a key of the table";
+        if (counter.IsOpen())
+            QTest::keyClick(window, Qt::Key_F2);
+        if (!c.modal)
+            continue;
+
+        QTest::keyClick(window, c.answer);
+        EXPECT_FALSE(t.Notice().isVisible()) << "answered";
+        EXPECT_EQ(t.table->state.LeavePending, !c.confirmed);
+        if (c.confirmed)
+            continue; // the table leaves for the hall
+        ClickAt(form.AnNiu[TableButton::Leave]);
+        EXPECT_TRUE(leave.isVisible()) << "the table takes clicks again";
+    }
 }
 
 TEST(TableEnd, FramesArrivingWhileTheTablePausesWaitInTheSocketAndCannotFillTheRing) {
@@ -149,7 +198,7 @@ TEST(TableEnd, ATableClosedNoticeShowsWholeWithTheButtonsBelowIt) {
             EXPECT_GE(button->y(), text.geometry().bottom()) << "below the text";
             EXPECT_TRUE(notice.rect().contains(button->geometry()));
         }
-        EXPECT_EQ(notice.geometry().center(), t.table->mainForm().geometry().center());
+        EXPECT_EQ(notice.geometry().center(), t.table->mainForm().rect().center());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/exit_dialog.h"
 #include "shell/other_exit_dialog.h"
 #include "shell/table_dialogs.h"
+#include "support/mouse.h"
 
 #include <QLabel>
 #include <QTest>
@@ -32,7 +33,7 @@ TEST(LeaveDialog, OpensCentredFromEscTheLeaveButtonAndTheDesktopsClose) {
     ExitDialog &dialog = t.table->frmExit();
     QTest::keyClick(&form, Qt::Key_Escape);
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.geometry().center(), form.geometry().center());
+    EXPECT_EQ(dialog.geometry().center(), form.rect().center());
     EXPECT_TRUE(dialog.Label2->isVisible()) << "a hand runs";
     EXPECT_FALSE(t.table->panels().score().isVisible()) << "the score board makes way";
     QTest::keyClick(&form, Qt::Key_Escape);
@@ -53,9 +54,11 @@ TEST(LeaveDialog, EscOnTheDialogItselfIsCancel) {
     ExitDialog &dialog = t.table->frmExit();
     Click(t.table->mainForm().AnNiu[TableButton::Leave]);
     ASSERT_TRUE(dialog.isVisible());
-    dialog.activateWindow();
-    // The key goes to the dialog's window, where the player's focus now is.
-    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    // A click on the dialog gives it the keys; the key comes through the
+    // table window it is drawn on.
+    testing::ClickAt(&dialog, Qt::LeftButton, dialog.Label1->geometry().center());
+    ASSERT_TRUE(dialog.hasFocus());
+    QTest::keyClick(t.table->mainForm().windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     WaitUntil([] { return false; }, 20);
     EXPECT_NE(t.server.Frames().back(), BuildLeaveFrame(2)) << "the player stays";
@@ -170,10 +173,10 @@ TEST(TableButtons, TheBoardsSitWhereTheTablePlacesThemOnBothScreens) {
         score.hide();
         hero.hide();
         Click(form.AnNiu[TableButton::Record]);
-        EXPECT_EQ(score.geometry().center(), form.geometry().center());
+        EXPECT_EQ(score.geometry().center(), form.rect().center());
         Click(form.AnNiu[TableButton::Level]);
         const int lower = static_cast<int>(50 * t.table->state.UnitY);
-        EXPECT_EQ(hero.geometry().center(), form.geometry().center() + QPoint(0, lower));
+        EXPECT_EQ(hero.geometry().center(), form.rect().center() + QPoint(0, lower));
     }
 }
 

@@ -37,7 +37,8 @@ TEST(TableSound, TheSettingsButtonOpensAndClosesTheSettingsBesideTheTable) {
     auto *window = dynamic_cast<VosSet *>(form.findChild<QWidget *>(QStringLiteral("VosSet")));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->pos(), window->Place(form.frameGeometry()));
+    EXPECT_EQ(window->parentWidget(), &form) << "drawn on the table window";
+    EXPECT_EQ(window->pos(), window->Place(form.rect()));
     QTest::mouseClick(settings, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }

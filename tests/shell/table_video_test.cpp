@@ -325,7 +325,8 @@ TEST(TableVideo, ThePlayerCardFromAPaneLeavesThePanesBarToItsClicks) {
         ASSERT_TRUE(t.table->panels().information().isVisible());
         // On its way from the picture to the bar the pointer has brought the card up.
         PictureBox *enlarge = t.video().ImCmd[static_cast<std::size_t>(c.enlarge)];
-        ClickOnScreen(enlarge->mapToGlobal(enlarge->rect().center()), t.form().window());
+        ClickOnTable(enlarge->mapTo(t.form().window(), enlarge->rect().center()),
+                     t.form().window());
         ZoomWindowForm *zoom = t.video().ZoomWindow(c.view);
         ASSERT_NE(zoom, nullptr) << "the click reached the bar";
         EXPECT_TRUE(zoom->IsOpen());
@@ -585,7 +586,9 @@ TEST(TableVideo, APaneDecodesOnlyTheNewestFrameOncePerPictureTheScreenShows) {
     EXPECT_EQ(t.video().state().LastFrames[1], blue);
 }
 
-TEST(TableVideo, AnEnlargedWindowStepsBesideWhereTheTableIsNow) {
+// The enlarged window is drawn on the table window: it goes where the table
+// goes, and each size step places it on the table afresh.
+TEST(TableVideo, AnEnlargedWindowStepsInItsPlaceOnTheTableWhereverTheTableIs) {
     VideoTable t;
     t.Linked(10, 10);
     t.Receive(1, ColourFrame(Qt::red));
@@ -599,8 +602,8 @@ TEST(TableVideo, AnEnlargedWindowStepsBesideWhereTheTableIsNow) {
     ASSERT_EQ(left->Size(), ZoomSize::Small);
     const Units units{t.table->state.UnitX, t.table->state.UnitY};
     const QSize size = ZoomGeometry(ZoomSize::Small, false, units).window;
-    EXPECT_EQ(left->pos(),
-              ZoomPlace(ZoomWindow::Left, ZoomSize::Small, t.form().frameGeometry(), size));
+    EXPECT_EQ(left->parentWidget(), t.form().window());
+    EXPECT_EQ(left->pos(), ZoomPlace(ZoomWindow::Left, ZoomSize::Small, t.form().rect(), size));
 }
 
 } // namespace

@@ -23,30 +23,21 @@ inline void MouseMoveOver(QWidget *widget, QPoint at = {}) {
     QApplication::sendEvent(widget, &move);
 }
 
-// The window a press at screen point `at` lands on: a shown side window
-// whose shape holds the point, since the side windows stand above the table
-// window `table`; else the table window where it covers the point.
+// What a press at point `at` of the table window `table` lands on: the
+// side window drawn on the table whose shape holds the point, else the
+// table's surface or title bar there (the table's own child under it), else
+// the table window itself.
 inline QWidget *WindowAt(QPoint at, QWidget *table) {
-    const auto holds = [at](QWidget *window) {
-        if (!window->isVisible() || !window->geometry().contains(at))
-            return false;
-        const QRegion shape = window->mask();
-        return shape.isEmpty() || shape.contains(window->mapFromGlobal(at));
-    };
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != table && holds(window))
-            return window;
-    return holds(table) ? table : nullptr;
+    QWidget *hit = table->childAt(at);
+    while (hit && hit->parentWidget() != table)
+        hit = hit->parentWidget();
+    return hit ? hit : table;
 }
 
-// A left click at screen point `at`, delivered to the window it lands on,
-// which hands it to its control under the pointer.
-inline void ClickOnScreen(QPoint at, QWidget *table) {
-    QWidget *window = WindowAt(at, table);
-    if (!window || !window->windowHandle())
-        return;
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      window->windowHandle()->mapFromGlobal(at));
+// A left click at point `at` of the table window, delivered to the window,
+// which hands it to whatever is on top there.
+inline void ClickOnTable(QPoint at, QWidget *table) {
+    QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 // A click where the pointer lands on the control's window at the control's

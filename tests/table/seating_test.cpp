@@ -3,12 +3,44 @@
 #include "table/seating.h"
 #include "table_fixture.h"
 
+#include "display/window_system.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace drovash {
 namespace {
+
+// Every state the table window takes and every warning the platform gives
+// while it is watched.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(QWidget &window) : window_(window) {
+        window_.installEventFilter(this);
+        warnings_.clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings_ << text; });
+    }
+    ~WindowWatch() override { qInstallMessageHandler(previous_); }
+
+    std::vector<Qt::WindowStates> states;
+    QStringList Warnings() const { return warnings_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange)
+            states.push_back(window_.windowState());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget &window_;
+    QtMessageHandler previous_ = nullptr;
+    static inline QStringList warnings_;
+};
 
 struct SeatingFixture : HandlerFixture {
     SeatingFixture() {
@@ -47,6 +79,34 @@ TEST(SeatInfo, FillsThePlacesByViewWithPicturesAndCaptions) {
     EXPECT_EQ(f.Lines(0), QStringList{u"游戏将在15秒内开始"_qs});
     EXPECT_EQ(f.state.SeatInfoCount, 0) << "the new-hand reset of the full table cleared it";
     EXPECT_FALSE(f.state.ButtonLatch[2]);
+}
+
+TEST(SeatInfo, TheFullTableComesForwardWithNoMaximiseAndNoWordFromThePlatform) {
+    SeatingFixture f;
+    f.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form));
+    WindowWatch watch(f.form);
+    f.SeatAll();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form)) << "the table window has the keyboard";
+    for (Qt::WindowStates state : watch.states)
+        EXPECT_FALSE(state.testFlag(Qt::WindowMaximized))
+            << "a fixed-size window is never maximised";
+    EXPECT_EQ(f.form.windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(watch.Warnings().isEmpty()) << watch.Warnings().join(u'\n').toStdString();
+    EXPECT_NE(std::find(f.roles.events.begin(), f.roles.events.end(), "MinimizeHall"),
+              f.roles.events.end());
+}
+
+struct PlatformCase {
+    const char *name;
+    bool raises;
+};
+
+TEST(WindowSystem, OnlyTheHeadlessPlatformsCannotRaiseAWindow) {
+    const PlatformCase cases[] = {{"xcb", true},        {"wayland", true},  {"wayland-egl", true},
+                                  {"offscreen", false}, {"minimal", false}, {"eglfs", true}};
+    for (const PlatformCase &c : cases)
+        EXPECT_EQ(PlatformRaisesWindows(QString::fromLatin1(c.name)), c.raises) << c.name;
 }
 
 TEST(SeatInfo, TheFirstFrameFixesTheLocalSeat) {

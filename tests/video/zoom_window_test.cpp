@@ -39,6 +39,12 @@ protected:
     PictureCache pictures;
     ZoomWindowForm form{which, pictures, units, &owner};
 
+    // The table window the enlarged window is drawn on.
+    void SetUp() override {
+        owner.resize(1400, 900);
+        owner.show();
+    }
+
     void Click(std::size_t command, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(form.ImgCmd[command], button);
     }
@@ -71,7 +77,7 @@ TEST_P(ZoomWindowTest, OpensAtTheMediumOpeningSizeBesideTheTable) {
     form.Open(table);
     EXPECT_TRUE(form.IsOpen());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
+    EXPECT_FALSE(form.isWindow()) << "drawn on the table window";
     EXPECT_EQ(form.parentWidget(), &owner);
     EXPECT_EQ(form.findChild<VideoShow *>(QStringLiteral("vshow1")), &form.Pane());
     EXPECT_EQ(form.Pane().Index(), static_cast<int>(which));
@@ -152,25 +158,33 @@ TEST_P(ZoomWindowTest, AShownFrameFillsThePane) {
     EXPECT_TRUE(testing::Near(shown.pixelColor(shown.rect().center()), Qt::red));
 }
 
-TEST_P(ZoomWindowTest, ALeftPressOnTheBackgroundDragsTheWindow) {
-    std::vector<QWindow *> moves;
-    form.SetSystemMover([&moves](QWindow *window) {
-        moves.push_back(window);
-        return false;
-    });
-    form.Open(table);
-    // Pressed through the window, which hands each press to the control under the pointer.
-    QWindow *window = form.windowHandle();
+TEST_P(ZoomWindowTest, ALeftPressOnTheBackgroundDragsTheWindowInsideTheTable) {
+    // The window is drawn on the table window, which hands each press to the control under the
+    // pointer.
+    QWindow *window = owner.windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    form.Open(owner.rect());
     const QPoint background(2, 2); // above the pane's left edge at every size
-    QTest::mouseClick(window, Qt::RightButton, {}, background);
-    EXPECT_TRUE(moves.empty()) << "a right press";
-    QTest::mouseClick(window, Qt::LeftButton, {}, form.ImgCmd[Smaller]->geometry().center());
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint by) {
+        const QPoint at = form.mapTo(&owner, from);
+        QTest::mousePress(window, button, {}, at);
+        QTest::mouseMove(window, at + by);
+        QTest::mouseRelease(window, button, {}, at + by);
+    };
+    const QPoint start = form.pos();
+    drag(Qt::RightButton, background, {30, 20});
+    EXPECT_EQ(form.pos(), start) << "a right press";
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      form.mapTo(&owner, form.ImgCmd[Smaller]->geometry().center()));
     ASSERT_EQ(form.Size(), ZoomSize::Small) << "the command image took the press";
-    QTest::mouseClick(window, Qt::LeftButton, {}, form.Pane().geometry().center());
-    EXPECT_TRUE(moves.empty()) << "a press on a command image or the pane";
-    QTest::mouseClick(window, Qt::LeftButton, {}, background);
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0], window);
+    const QPoint small = form.pos();
+    drag(Qt::LeftButton, form.Pane().geometry().center(), {30, 20});
+    EXPECT_EQ(form.pos(), small) << "a press on the pane";
+
+    drag(Qt::LeftButton, background, {30, 20});
+    EXPECT_EQ(form.pos(), small + QPoint(30, 20));
+    drag(Qt::LeftButton, background, {-3000, 3000});
+    EXPECT_EQ(form.pos(), QPoint(0, owner.height() - form.height())) << "kept inside the table";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ZoomWindowTest::ParamType> &info) {
