@@ -173,6 +173,9 @@ std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {
 }
 
 void MainForm::keyPressEvent(QKeyEvent *event) {
+    if (PlayKey &&
+        PlayKey(event->key(), event->modifiers().testFlag(Qt::ShiftModifier), event->text()))
+        return;
     // The table speaks in the key codes of its keyboard handling.
     int code = 0;
     switch (event->key()) {
@@ -195,6 +198,14 @@ void MainForm::keyPressEvent(QKeyEvent *event) {
     if (KeyDown)
         KeyDown(code);
     QWidget::keyPressEvent(event);
+}
+
+bool MainForm::focusNextPrevChild(bool) {
+    if (Chat->hasFocus())
+        setFocus(Qt::TabFocusReason);
+    else if (Chat->isVisible() && Chat->isEnabled())
+        Chat->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void MainForm::ShowSystemLine(int list, const QString &text) {

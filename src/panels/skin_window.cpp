@@ -4,6 +4,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -54,6 +55,14 @@ void SkinWindow::mouseMoveEvent(QMouseEvent *event) {
     if (dragging_ && (event->buttons() & Qt::LeftButton))
         move(event->globalPosition().toPoint() - grip_);
     QWidget::mouseMoveEvent(event);
+}
+
+void SkinWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Escape || !EscCloses)
+        return QWidget::keyPressEvent(event);
+    hide();
+    if (QWidget *owner = parentWidget())
+        owner->window()->activateWindow();
 }
 
 void SkinWindow::mouseReleaseEvent(QMouseEvent *event) {

@@ -1,6 +1,7 @@
 #include "shell/table.h"
 
 #include "actions/countdowns.h"
+#include "actions/keyboard_play.h"
 #include "actions/window_chrome.h"
 #include "aids/player_aids.h"
 #include "chat/chat_button_blink.h"
@@ -179,6 +180,7 @@ void Table::BuildParts() {
     exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
+    keyboard_ = std::make_unique<KeyboardPlay>(*mainForm_);
     frame_ = std::make_unique<WindowFrame>(*mainForm_, *pictures_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
@@ -328,7 +330,10 @@ void Table::Tick() {
     pump_->TimerBong.Stop();
     if (pump_->Held())
         return; // released by Hold(false)
-    Guarded([&] { pump_->Tick(); });
+    Guarded([&] {
+        pump_->Tick();
+        keyboard_->Refresh(*context_); // the hand may have changed under the mark
+    });
     if (!Ended() && pump_->Running())
         pump_->TimerBong.Start();
 }

@@ -41,6 +41,7 @@ class ExitDialog;
 class GameSocket;
 class HallLink;
 class HoverFaces;
+class KeyboardPlay;
 class MainForm;
 class OtherExitDialog;
 class PictureCache;
@@ -135,6 +136,7 @@ public:
     VosSet *vosSet() { return vosSet_.get(); }
     TableVideo &video() { return *video_; }
     PictureCache &pictures() { return *pictures_; }
+    KeyboardPlay &keyboard() { return *keyboard_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -234,6 +236,7 @@ private:
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<WindowFrame> frame_;
     KeyState keys_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     CardSweep sweep_;
 };
 
