@@ -110,6 +110,9 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     }
     Chat = new QLineEdit(table);
     Chat->setObjectName(QStringLiteral("Chat"));
+    // The table keeps the keyboard when its window comes forward; the chat
+    // input takes it by a click or Tab.
+    Chat->setFocusPolicy(Qt::ClickFocus);
     Lbchat = MakeLabel(QStringLiteral("Lbchat"), table);
     for (std::size_t v = 0; v < 3; ++v)
         for (QLabel *label : {Nid[v], Cash[v], Level[v]})
