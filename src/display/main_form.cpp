@@ -114,6 +114,10 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     // input takes it by a click or Tab.
     Chat->setFocusPolicy(Qt::ClickFocus);
     Lbchat = MakeLabel(QStringLiteral("Lbchat"), table);
+    Announcement = MakeLabel(QStringLiteral("Announcement"), table);
+    Announcement->setGeometry(0, 0, 1, 1);
+    Announcement->setAccessibleDescription(QStringLiteral("牌桌播报"));
+    Announcement->show();
     for (std::size_t v = 0; v < 3; ++v)
         for (QLabel *label : {Nid[v], Cash[v], Level[v]})
             UseTextColour(label, StripText);

@@ -63,6 +63,9 @@ public:
     std::array<QListWidget *, 2> Sysmsg{};
     QLineEdit *Chat = nullptr;
     QLabel *Lbchat = nullptr;
+    // The line a screen reader hears the table's announcements on; it shows
+    // nothing.
+    QLabel *Announcement = nullptr;
 
     // The window's own frame and title bar (the desktop draws none): the
     // visible close and minimise buttons ImgClose(0) and ImgMin(0), the

@@ -32,6 +32,7 @@
 #include "state/clock.h"
 #include "store/hand_record.h"
 #include "store/ini_file.h"
+#include "table/accessible_names.h"
 #include "table/deal.h"
 #include "table/hand_view.h"
 #include "table/players_leaving.h"
@@ -181,6 +182,7 @@ void Table::BuildParts() {
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
     keyboard_ = std::make_unique<KeyboardPlay>(*mainForm_);
+    NameTableControls(*context_);
     frame_ = std::make_unique<WindowFrame>(*mainForm_, *pictures_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
@@ -299,8 +301,15 @@ void Table::ToggleVosSet() {
             savedSound_ = vosSet_->Settings();
             WriteSoundSettings(settingsFolder_, savedSound_);
         };
+        vosSet_->DeckChanged = [this] { Guarded([&] { UseDeck(vosSet_->FourColourDeck); }); };
     }
     vosSet_->Toggle();
+}
+
+void Table::UseDeck(bool fourColour) {
+    UseFourColourDeck(ids_, LargePictureMode(state.UnitX), fourColour);
+    RedrawHand(*context_);
+    aids_->counter.SetFourColour(fourColour);
 }
 
 void Table::RestoreSoundSettings() {

@@ -185,6 +185,8 @@ private:
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();
+    // The cards from now on in the four-colour deck's colours, or not.
+    void UseDeck(bool fourColour);
     void HideVosSet();
     // The player's sound settings from the last run: the switches, the
     // volumes and (laid out with the table) the cloth.

@@ -10,6 +10,7 @@
 #include "protocol/hall_messages.h"
 #include "state/clock.h"
 #include "state/table_state.h"
+#include "table/accessible_names.h"
 #include "table/hand_view.h"
 #include "table/seen_cards.h"
 #include "table/table_context.h"
@@ -158,6 +159,7 @@ void DealAnimation::Finish() {
         context_.pictures.Picture(PictureAt(context_.ids.FanPicId, FanPictureIndex(1, rich)));
     for (PictureBox *bottom : form.imgDipai) {
         bottom->SetPicture(back);
+        NoteCardPicture(*bottom, CardBackIndex);
         bottom->show();
     }
     form.imgLocation->raise();

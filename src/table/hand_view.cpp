@@ -9,6 +9,7 @@
 #include "net/hall.h"
 #include "rules/hand_order.h"
 #include "state/table_state.h"
+#include "table/accessible_names.h"
 #include "table/table_context.h"
 
 #include <cmath>
@@ -26,7 +27,9 @@ bool DrawPicture(TableContext &context, int kind, int slot, int p,
     }
     if (kind < 0 || kind > 2 || slot < 0 || slot >= CardImages)
         return true;
-    context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)]->SetPicture(picture());
+    PictureBox *card = context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)];
+    card->SetPicture(picture());
+    NoteCardPicture(*card, p);
     return true;
 }
 
@@ -136,6 +139,15 @@ void ShowSortedHand(TableContext &context, const HandOrder &order) {
             card->raise();
             card->show();
         }
+}
+
+void RedrawHand(TableContext &context) {
+    const PlayerSeat &local = context.state.Player[0];
+    for (int i = 0; i < std::clamp<int>(local.CardCount, 0, HandRoom); ++i) {
+        const CardSlot &slot = local.Cards[static_cast<std::size_t>(i)];
+        if (HandImage(context, slot.Ctrl) && !DrawCardFace(context, 0, slot.Ctrl, slot.Code))
+            return;
+    }
 }
 
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst) {

@@ -45,6 +45,10 @@ void LayOutHand(TableContext &context, bool keepRaised);
 // the raise of the card it now shows, and the row is stacked left to right.
 void ShowSortedHand(TableContext &context, const HandOrder &order);
 
+// The local hand's faces drawn again, as the deck's colours changed; raised
+// cards stay raised.
+void RedrawHand(TableContext &context);
+
 // Sorts the local hand by rank or by groups and shows it.
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst);
 
