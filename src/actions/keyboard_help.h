@@ -2,9 +2,12 @@
 // The key list on the table (F12, or "?" where no text has the keyboard):
 // every key of the table, the boss key and the card counter included.
 
-#include <QStringList>
+#include <QString>
 
-class QLabel;
+#include <utility>
+#include <vector>
+
+class QFrame;
 class QWidget;
 
 namespace drovash {
@@ -17,10 +20,12 @@ public:
     void Hide();
     bool IsOpen() const;
 
-    // The lines the list shows, key and what it does.
-    static QStringList Lines();
+    // Each key and what it does, as the list shows them.
+    static std::vector<std::pair<QString, QString>> Keys();
+    // The whole list as one text, for a screen reader.
+    static QString Text();
 
-    QLabel *panel = nullptr;
+    QFrame *panel = nullptr;
 };
 
 } // namespace drovash

@@ -40,10 +40,12 @@ protected:
         painter.drawRoundedRect(edge, radius, radius);
         painter.setPen(QPen(QColor(0xf6c34a), rim));
         painter.drawRoundedRect(edge, radius, radius);
-        // The tab points down at the card from above the corner index.
+        // A tab in the blank corner below the index, inside the strip the
+        // right neighbour leaves in sight, points up at the card.
         const qreal tab = width() * 0.16;
-        const QPointF tip(rim + tab * 0.6, rim + tab * 0.75);
-        const QPolygonF pointer{QPointF(rim, rim), QPointF(rim + tab * 1.2, rim), tip};
+        const qreal foot = height() - rim * 1.5;
+        const QPolygonF pointer{QPointF(rim * 1.5, foot), QPointF(rim * 1.5 + tab, foot),
+                                QPointF(rim * 1.5 + tab / 2, foot - tab * 0.8)};
         painter.setPen(QPen(QColor(0x7a4a0a), 1));
         painter.setBrush(QColor(0xe2b84a));
         painter.drawPolygon(pointer);

@@ -7,9 +7,13 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "rules/card.h"
+#include "shell/dealt_table.h"
 #include "shell/exit_dialog.h"
+#include "shell/reading_chooser.h"
 #include "shell/seated_table.h"
+#include "shell/table_dialogs.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -193,7 +197,7 @@ TEST(TableKeyboard, F12AndTheQuestionMarkListTheKeysAndEscClosesTheList) {
     KeyboardHelp &help = t.table->keyboard().Help();
     t.Key(Qt::Key_F12);
     ASSERT_TRUE(help.IsOpen());
-    const QString text = help.panel->text();
+    const QString text = KeyboardHelp::Text();
     for (const char *key : {"F1", "F2", "Tab", "Esc", "Shift", "Home", "回车", "空格"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
     EXPECT_TRUE(t.form().Pic1->rect().contains(help.panel->geometry()));
@@ -204,6 +208,58 @@ TEST(TableKeyboard, F12AndTheQuestionMarkListTheKeysAndEscClosesTheList) {
     EXPECT_TRUE(help.IsOpen());
     t.Key(Qt::Key_F12);
     EXPECT_FALSE(help.IsOpen());
+}
+
+TEST(TableKeyboard, EscClosesASideWindowThatHasTheKeyboard) {
+    testing::DealtTable t;
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{&t.table->panels().score(), &t.table->panels().hero()}) {
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    EXPECT_FALSE(t.table->frmExit().isVisible()) << "the table's own Esc stayed out of it";
+}
+
+TEST(TableKeyboard, TheReadingChooserTakesUpDownAndEnter) {
+    testing::DealtTable t(QSize(1280, 1024), testing::WildSevensDealFrame());
+    MainForm &form = t.table->mainForm();
+    t.table->panels().score().hide();
+    t.table->panels().hero().hide();
+    form.activateWindow();
+    QTest::keyClick(&form, Qt::Key_Escape); // the card the fixture raised goes down
+    // A 4 of diamonds, a 5 of clubs and a wild 7: a straight from the 3 or from the 4.
+    const auto positionOf = [&](int rank, int suit, bool wild) {
+        const PlayerSeat &local = t.table->state.Player[0];
+        for (int i = 0; i < local.CardCount; ++i) {
+            const CardCode code = local.Cards[static_cast<std::size_t>(i)].Code;
+            if (Rank(code) == rank && SuitBit(code) == suit && IsWild(code) == wild)
+                return i;
+        }
+        return -1;
+    };
+    for (const int position :
+         {positionOf(4, 1, false), positionOf(5, 2, false), positionOf(7, 1, true)}) {
+        ASSERT_GE(position, 0);
+        QTest::keyClick(&form, Qt::Key_Home);
+        for (int i = 0; i < position; ++i)
+            QTest::keyClick(&form, Qt::Key_Right);
+        QTest::keyClick(&form, Qt::Key_Space);
+    }
+    QTest::keyClick(&form, Qt::Key_Return);
+    ReadingChooser *chooser = t.table->dialogs().Chooser();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->KeyedRow(), 0);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(chooser->KeyedRow(), 1);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    EXPECT_EQ(chooser->KeyedRow(), 0) << "the rows go round";
+    QTest::keyClick(chooser, Qt::Key_Up);
+    EXPECT_EQ(chooser->KeyedRow(), 1);
+    QTest::keyClick(chooser, Qt::Key_Return);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(t.PlaysSent(), 1);
 }
 
 } // namespace
