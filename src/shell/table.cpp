@@ -308,7 +308,7 @@ void Table::ToggleVosSet() {
 
 void Table::UseDeck(bool fourColour) {
     UseFourColourDeck(ids_, LargePictureMode(state.UnitX), fourColour);
-    RedrawHand(*context_);
+    RedrawCardFaces(*context_);
     aids_->counter.SetFourColour(fourColour);
 }
 

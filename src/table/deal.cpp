@@ -10,7 +10,6 @@
 #include "protocol/hall_messages.h"
 #include "state/clock.h"
 #include "state/table_state.h"
-#include "table/accessible_names.h"
 #include "table/hand_view.h"
 #include "table/seen_cards.h"
 #include "table/table_context.h"
@@ -159,7 +158,7 @@ void DealAnimation::Finish() {
         context_.pictures.Picture(PictureAt(context_.ids.FanPicId, FanPictureIndex(1, rich)));
     for (PictureBox *bottom : form.imgDipai) {
         bottom->SetPicture(back);
-        NoteCardPicture(*bottom, CardBackIndex);
+        NoteCardBack(*bottom);
         bottom->show();
     }
     form.imgLocation->raise();

@@ -87,7 +87,7 @@ void LandlordDecided(TableContext &context, const BiddingFields &bidding) {
     const auto &bottom = bidding.bottomCards;
     for (std::size_t c = 0; c < BottomCardCount; ++c) {
         form.imgDipai[c]->SetPicture(CardFacePicture(context, bottom[c]));
-        NoteCardPicture(*form.imgDipai[c], CardPictureIndex(bottom[c]));
+        NoteCardFace(*form.imgDipai[c], bottom[c], 0);
     }
     NoteWildCard(state, FindWildCard(bottom));
     for (const CardCode code : bottom)

@@ -8,6 +8,7 @@
 #include "display/picture_cache.h"
 #include "display/picture_ids.h"
 #include "shell/dealt_table.h"
+#include "shell/seated_table.h"
 #include "sound/sound_settings.h"
 #include "sound/vos_set.h"
 #include "support/audio_driver.h"
@@ -73,13 +74,19 @@ TEST_P(FourColourDeck, TheSwitchDrawsTheHandAgainAndIsKept) {
     DeckTable t(GetParam().screen);
     TableContext &context = t.table->context();
     const int base = GetParam().fourColourIds;
-    const int natural = t.PicturesOfHand(0);
-    EXPECT_EQ(natural, 16) << "two colours at first";
+    // The left player plays the 9 of diamonds.
+    t.server.Send(testing::PlayFrame(testing::LeftSeat, testing::RightSeat, 1, {{9, 1}}));
+    ASSERT_TRUE(t.TickUntil([&] { return t.table->state.ShownPlay[1][PlayRowCount] == 1; }));
+    PictureBox *played = t.table->mainForm().cardImage1[static_cast<std::size_t>(
+        std::clamp<int>(t.table->state.ShownPlay[1][0], 0, HandRoom - 1))];
+    EXPECT_EQ(t.PicturesOfHand(0), 16) << "two colours at first";
 
     t.SwitchDeck();
     EXPECT_TRUE(ReadSoundSettings(t.dir.path()).fourColourDeck);
     EXPECT_EQ(t.PicturesOfHand(base), 16);
     EXPECT_LT(t.Card(0)->y(), t.table->state.HandTop) << "the raised card stays raised";
+    EXPECT_EQ(played->pixmap().toImage(), context.pictures.Picture(base + 9).toImage())
+        << "the played card too";
     // A wild 7 of diamonds: the badge over the blue face.
     const CardCode wild = MakeCard(7, 1, true, 4);
     EXPECT_EQ(CardFacePicture(context, wild).toImage(),
