@@ -18,6 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time rather than linked, so shlibdeps cannot see it: the font
 # the table's Chinese texts are drawn in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-zenhei")
+# Qt's Wayland plugin: with it the table runs natively in Wayland sessions
+# (Plasma, GNOME) as it does on X11; without it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The first line is the summary; the rest is the long description, in English
 # and in Chinese.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

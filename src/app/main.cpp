@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStringList>
 
 #include <cstdio>
@@ -22,8 +24,14 @@ namespace {
 // The program's icon from the desktop's theme, else the one built in.
 QIcon ProgramIcon() {
     QIcon builtIn;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/%1x%1/org.drovash.Drovash.png").arg(size));
+    // Read as the PNGs they are: left to guess, Qt would load every image
+    // plugin it has first.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/org.drovash.Drovash.png").arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        builtIn.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return QIcon::fromTheme(QStringLiteral("org.drovash.Drovash"), builtIn);
 }
 

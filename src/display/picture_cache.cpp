@@ -2,7 +2,20 @@
 
 #include "resources/picture_path.h"
 
+#include <QImageReader>
+
 namespace drovash {
+namespace {
+
+// Every picture's format is known from its name. Left to guess it, Qt would
+// load each installed image plugin and its libraries first.
+QPixmap Read(const QString &path) {
+    QImageReader reader(path, path.endsWith(u".jpg") ? "jpeg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 PictureCache::PictureCache(qreal devicePixelRatio) : ratio_(devicePixelRatio) {
     InitDrovashResources();
@@ -11,7 +24,7 @@ PictureCache::PictureCache(qreal devicePixelRatio) : ratio_(devicePixelRatio) {
 const QPixmap &PictureCache::Picture(int id) {
     auto found = pictures_.find(id);
     if (found == pictures_.end())
-        found = pictures_.insert(id, QPixmap(PicturePath(id, ratio_)));
+        found = pictures_.insert(id, Read(PicturePath(id, ratio_)));
     return *found;
 }
 
@@ -19,7 +32,7 @@ const QPixmap &PictureCache::Skin(const char *name) {
     const QString key = QString::fromLatin1(name);
     auto found = skins_.find(key);
     if (found == skins_.end())
-        found = skins_.insert(key, QPixmap(SkinPath(name, ratio_)));
+        found = skins_.insert(key, Read(SkinPath(name, ratio_)));
     return *found;
 }
 

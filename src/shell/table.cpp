@@ -191,7 +191,10 @@ void Table::BuildParts() {
 // Who answers what, in one place.
 void Table::WireParts() {
     TableContext &context = *context_;
-    pump_->DispatchFrame = [this](const Frame &frame) { dispatcher_->DispatchFrame(frame); };
+    pump_->DispatchFrame = [this](const Frame &frame) {
+        dispatcher_->DispatchFrame(frame);
+        TellSoundFailed();
+    };
     pump_->ReturnToHall = [this] { exits_->ReturnToHall(); };
     pump_->EndProgram = [this] { exits_->EndProgram(); };
     pump_->LoadReconnectForm = [this] { frmReconnect_->Load(); };
@@ -282,10 +285,20 @@ void Table::WireParts() {
         mixer_->DeviceLost = [this] {
             if (vosSet_)
                 vosSet_->Refresh();
+            TellSoundFailed();
         };
     }
     dialogs_->HideMoreSideWindows = [this] { sound_->HideSettingsWindow(); };
     mainForm_->installEventFilter(this);
+}
+
+// Said once a run, in the message lines the login fills, so the welcome
+// never pushes it away unseen.
+void Table::TellSoundFailed() {
+    if (soundFailureTold_ || !state.LoginOk || !mixer_ || !mixer_->DeviceFailed())
+        return;
+    soundFailureTold_ = true;
+    mainForm_->ShowSystemLine(QStringLiteral("没有可用的声音设备，已静音。"));
 }
 
 void Table::HideVosSet() {

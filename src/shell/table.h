@@ -136,6 +136,7 @@ public:
     VosSet *vosSet() { return vosSet_.get(); }
     TableVideo &video() { return *video_; }
     PictureCache &pictures() { return *pictures_; }
+    const PictureIds &ids() const { return ids_; }
     KeyboardPlay &keyboard() { return *keyboard_; }
 
     // A hall order arrived over the hall socket (after any pause).
@@ -185,6 +186,7 @@ private:
     // A new connection: nothing of the old one's bytes is kept.
     void ConnectAfresh();
     void ToggleVosSet();
+    void TellSoundFailed();
     // The cards from now on in the four-colour deck's colours, or not.
     void UseDeck(bool fourColour);
     void HideVosSet();
@@ -229,6 +231,7 @@ private:
     std::unique_ptr<ReconnectController> frmReconnect_;
     ProxyHandshake proxy_;
     std::unique_ptr<TableTimer> timerProxyWait_;
+    bool soundFailureTold_ = false;
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out

@@ -23,6 +23,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace drovash {
 namespace {
@@ -90,11 +91,6 @@ void Table::RunStartup(const QString &launchLine) {
     state.UnitX = unitX;
     state.UnitY = unitY;
     RestoreSoundSettings();
-    if (mixer_) {
-        mixer_->InitSound();
-        if (state.MusicOn)
-            mixer_->StartMusic();
-    }
     LayOutFirst();
 
     if (launchLine.trimmed().isEmpty()) {
@@ -165,6 +161,14 @@ void Table::RunStartup(const QString &launchLine) {
     aids_->autoPlayBadge.Show(state.AutoPlay);
     state.Reconnected = false;
     hallLink_->Hook();
+    // The sound device opens once the window is up and the connection under
+    // way: nothing sounds before the seat, and opening it takes a while.
+    if (mixer_)
+        QTimer::singleShot(0, this, [this] {
+            mixer_->InitSound();
+            if (state.MusicOn)
+                mixer_->StartMusic();
+        });
 }
 
 void Table::LayOutFirst() {

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace drovash {
 namespace {
@@ -77,6 +78,7 @@ void MixerSound::Failed() {
     if (failed_)
         return;
     failed_ = true;
+    std::fprintf(stderr, "drovash: no sound: %s\n", SDL_GetError());
     if (DeviceLost)
         DeviceLost();
 }

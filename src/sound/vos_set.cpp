@@ -150,17 +150,25 @@ void VosSet::Tell() {
         Changed();
 }
 
+bool VosSet::Silenced(int item) const {
+    return sound_.DeviceFailed() && (item == Music || item == Voices);
+}
+
 void VosSet::ShowSwitch(int item) {
+    // Without a device the music and the voices show off and take no
+    // clicks; the player's own switches wait for a run that has one.
+    const bool silenced = Silenced(item);
+    Command2[static_cast<std::size_t>(item)]->setEnabled(!silenced);
     int face = 0;
     switch (item) {
     case Music:
-        face = state_.MusicOn ? SwitchOffFace : SwitchOnFace;
+        face = state_.MusicOn && !silenced ? SwitchOffFace : SwitchOnFace;
         break;
     case Effects:
         face = state_.SoundOn ? SwitchOffFace : SwitchOnFace;
         break;
     case Voices:
-        face = state_.VoiceOn ? SwitchOffFace : SwitchOnFace;
+        face = state_.VoiceOn && !silenced ? SwitchOffFace : SwitchOnFace;
         break;
     case FourColour:
         face = FourColourDeck ? SwitchOffFace : SwitchOnFace;
@@ -174,6 +182,8 @@ void VosSet::ShowSwitch(int item) {
 }
 
 void VosSet::Switch(int item) {
+    if (Silenced(item))
+        return;
     const auto at = static_cast<std::size_t>(item);
     switch (item) {
     case Music:

@@ -64,6 +64,7 @@ private:
     void Tell();
     void Switch(int item);
     void ShowSwitch(int item);
+    bool Silenced(int item) const;
     void Cancel();
 
     TableState &state_;

@@ -62,8 +62,6 @@ void ShowPlace(TableContext &context, int view, int tier) {
 // The table is full: its window comes in front of the hall.
 void RaiseTableWindow(TableContext &context) {
     MainForm &form = context.form;
-    form.showMaximized();
-    form.showNormal();
     form.raise();
     context.hall.MinimizeHall();
     form.activateWindow();

@@ -66,17 +66,31 @@ TEST(ProgramCommandLines, HelpAndVersionAnswerWithoutADisplayAndAWrongOptionIsRe
     }
 }
 
-TEST(ProgramCommandLines, TheHallCanEndWithTheClientItStarted) {
+TEST(ProgramCommandLines, TheHallEndsWithTheClientItStartedAndItsStatus) {
     QTemporaryDir runtime;
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Finished run =
-        RunProgram(QStringLiteral("hall"),
-                   {QStringLiteral("--client"), QStringLiteral("/bin/true"),
-                    QStringLiteral("--launch"), QStringLiteral("--quit-with-client")},
-                   environment);
-    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    const QString crashing = runtime.filePath(QStringLiteral("crashing-client"));
+    QFile script(crashing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nkill -SEGV $$\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    const struct {
+        QString client;
+        int hallStatus;
+    } cases[] = {
+        {QStringLiteral("/bin/true"), 0}, {QStringLiteral("/bin/false"), 1}, {crashing, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client.toStdString());
+        const Finished run =
+            RunProgram(QStringLiteral("hall"),
+                       {QStringLiteral("--client"), c.client, QStringLiteral("--launch"),
+                        QStringLiteral("--quit-with-client")},
+                       environment);
+        EXPECT_EQ(run.exitCode, c.hallStatus) << run.err.data();
+    }
 }
 
 TEST(ProgramCommandLines, TheClientAndTheHallRefuseAHallSocketFolderOthersMayEnter) {

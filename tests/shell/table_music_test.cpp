@@ -16,6 +16,7 @@
 #include "support/table_fixture.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QSlider>
 #include <QTest>
 
@@ -200,19 +201,35 @@ TEST(CountdownWarning, StopsWhenTheTurnEnds) {
     }
 }
 
-TEST(SoundDevice, AFailedDeviceKeepsThePlayersSwitchesAndShowsInTheSettings) {
+// How many of the message lines say the sound is off.
+int SoundOffLines(MainForm &form) {
+    int lines = 0;
+    for (QListWidget *list : form.Sysmsg)
+        lines += static_cast<int>(
+            list->findItems(u"没有可用的声音设备，已静音。"_qs, Qt::MatchExactly).size());
+    return lines;
+}
+
+TEST(SoundDevice, AFailedDeviceIsToldOnceAndTheSettingsShowItsSoundsOff) {
     MusicTable t("no-such-device");
     EXPECT_TRUE(t.Mixer().DeviceFailed());
-    EXPECT_TRUE(t.table->state.VoiceOn) << "the player's switch";
+    EXPECT_EQ(SoundOffLines(t.table->mainForm()), 1) << "after the login's lines";
     VosSet &settings = t.OpenSettings();
     EXPECT_TRUE(settings.DeviceLine->isVisible());
     EXPECT_FALSE(settings.DeviceLine->text().isEmpty());
-    t.Switch(VosSet::Voices);
-    t.Switch(VosSet::Voices);
-    EXPECT_TRUE(t.table->state.VoiceOn);
-    t.Deal(); // a deal and its sounds on the failed device
-    EXPECT_TRUE(t.table->state.VoiceOn) << "switched back on, it stays on";
+    constexpr int ShowsOff = 5; // the face that offers to switch on
+    for (int item : {VosSet::Music, VosSet::Voices}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(
+            settings.Command2[static_cast<std::size_t>(item)]->pixmap().toImage(),
+            t.table->pictures().Picture(PictureAt(t.table->ids().DialogPicId, ShowsOff)).toImage());
+        t.Switch(item);
+    }
+    EXPECT_TRUE(t.table->state.VoiceOn) << "the player's switches wait for a working device";
     EXPECT_TRUE(t.table->state.MusicOn);
+    t.Deal(); // a deal and its sounds on the failed device
+    EXPECT_EQ(SoundOffLines(t.table->mainForm()), 1) << "told once";
+    EXPECT_TRUE(t.table->state.VoiceOn);
 }
 
 TEST(SoundDevice, AWorkingDeviceShowsNoFailure) {

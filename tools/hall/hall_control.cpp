@@ -138,10 +138,13 @@ void HallControl::StartClient() {
     if (!client_) {
         client_ = new QProcess(this);
         client_->setProcessChannelMode(QProcess::ForwardedChannels);
-        connect(client_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus) {
-            emit Noted(QStringLiteral("client ended with %1").arg(code));
+        connect(client_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            const bool crashed = status == QProcess::CrashExit;
+            emit Noted(crashed ? QStringLiteral("client crashed")
+                               : QStringLiteral("client ended with %1").arg(code));
+            // Whoever started the hall for this one client hears how it ended.
             if (options_.quitWithClient)
-                QCoreApplication::quit();
+                QCoreApplication::exit(crashed ? 1 : code);
         });
         connect(client_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError) {
             emit Noted(QStringLiteral("client: ") + client_->errorString());
