@@ -85,6 +85,7 @@ TEST_P(FourColourDeck, TheSwitchDrawsTheHandAgainAndIsKept) {
     EXPECT_TRUE(ReadSoundSettings(t.dir.path()).fourColourDeck);
     EXPECT_EQ(t.PicturesOfHand(base), 16);
     EXPECT_LT(t.Card(0)->y(), t.table->state.HandTop) << "the raised card stays raised";
+    ASSERT_FALSE(context.pictures.Picture(base + 9).isNull());
     EXPECT_EQ(played->pixmap().toImage(), context.pictures.Picture(base + 9).toImage())
         << "the played card too";
     // A wild 7 of diamonds: the badge over the blue face.
