@@ -44,12 +44,12 @@ QPixmap WithWildBadge(const QPixmap &face, const QString &standsFor) {
                        standsFor.isEmpty() ? line : 2 * line);
     QPainter painter(&badged);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawPillBody(painter, badge, BlueFace, width / 3, std::max(1.0, width / 14));
+    DrawPillBody(painter, badge, VioletFace, width / 3, std::max(1.0, width / 14));
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(6, static_cast<int>(line * 0.72)));
     painter.setFont(font);
-    painter.setPen(BlueFace.caption);
+    painter.setPen(VioletFace.caption);
     painter.drawText(QRectF(badge.topLeft(), QSizeF(width, line)), Qt::AlignCenter,
                      QStringLiteral("赖"));
     if (!standsFor.isEmpty()) {

@@ -27,6 +27,8 @@ public:
     // The plaque "赖子 7" below the base score; rank 0 takes it away.
     void ShowWildRank(int rank);
     int ShownWildRank() const { return shownRank_; }
+    // Badged faces painted and kept; never more than a bound.
+    qsizetype FacesKept() const { return faces_.size(); }
     void Place(Units units, qreal ratio);
 
     PictureBox *imgWildRank = nullptr;

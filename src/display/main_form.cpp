@@ -110,7 +110,14 @@ MainForm::MainForm(QWidget *parent) : QWidget(parent) {
     }
     Chat = new QLineEdit(table);
     Chat->setObjectName(QStringLiteral("Chat"));
+    // The table keeps the keyboard when its window comes forward; the chat
+    // input takes it by a click or Tab.
+    Chat->setFocusPolicy(Qt::ClickFocus);
     Lbchat = MakeLabel(QStringLiteral("Lbchat"), table);
+    Announcement = MakeLabel(QStringLiteral("Announcement"), table);
+    Announcement->setGeometry(0, 0, 1, 1);
+    Announcement->setAccessibleDescription(QStringLiteral("牌桌播报"));
+    Announcement->show();
     for (std::size_t v = 0; v < 3; ++v)
         for (QLabel *label : {Nid[v], Cash[v], Level[v]})
             UseTextColour(label, StripText);
@@ -173,6 +180,9 @@ std::array<PictureBox *, CardImages> &MainForm::CardImagesOf(int view) {
 }
 
 void MainForm::keyPressEvent(QKeyEvent *event) {
+    if (PlayKey &&
+        PlayKey(event->key(), event->modifiers().testFlag(Qt::ShiftModifier), event->text()))
+        return;
     // The table speaks in the key codes of its keyboard handling.
     int code = 0;
     switch (event->key()) {
@@ -195,6 +205,14 @@ void MainForm::keyPressEvent(QKeyEvent *event) {
     if (KeyDown)
         KeyDown(code);
     QWidget::keyPressEvent(event);
+}
+
+bool MainForm::focusNextPrevChild(bool) {
+    if (Chat->hasFocus())
+        setFocus(Qt::TabFocusReason);
+    else if (Chat->isVisible() && Chat->isEnabled())
+        Chat->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void MainForm::ShowSystemLine(int list, const QString &text) {

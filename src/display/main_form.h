@@ -63,6 +63,9 @@ public:
     std::array<QListWidget *, 2> Sysmsg{};
     QLineEdit *Chat = nullptr;
     QLabel *Lbchat = nullptr;
+    // The line a screen reader hears the table's announcements on; it shows
+    // nothing.
+    QLabel *Announcement = nullptr;
 
     // The window's own frame and title bar (the desktop draws none): the
     // visible close and minimise buttons ImgClose(0) and ImgMin(0), the
@@ -87,6 +90,9 @@ public:
 
     // Keys pressed on the table, as key codes (F1 112, F2 113, Esc 27, Alt 18, C 67, ...).
     std::function<void(int)> KeyDown;
+    // Every key pressed on the table first, as a Qt key with Shift held or
+    // not and the text it types; true keeps it from KeyDown.
+    std::function<bool(int key, bool shift, const QString &text)> PlayKey;
     // The desktop asks the window to close (its close button, Alt+F4): the
     // table decides; the window stays.
     std::function<void()> CloseRequested;
@@ -101,6 +107,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Tab goes between the table and the chat input, nowhere else.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPixmap frameSkin_;

@@ -2,7 +2,10 @@
 // A picture control of the table: an image that can be stretched, clicked
 // and hovered. Buttons, cards, fans and marks are all picture boxes.
 
+#include <QAccessible>
 #include <QLabel>
+
+#include <functional>
 
 namespace drovash {
 
@@ -16,6 +19,16 @@ public:
     void SetPicture(const QPixmap &picture);
     void SetStretch(bool stretch) { setScaledContents(stretch); }
     void BringToFront() { raise(); }
+
+    // What a screen reader hears: the control's role and its name now (a
+    // card's face and whether it is raised, a clock's seconds), asked each
+    // time it reads. Without a name the control reads as a bare picture.
+    QAccessible::Role AccessibleRole = QAccessible::Graphic;
+    std::function<QString()> AccessibleText;
+    void SetAccessible(QAccessible::Role role, std::function<QString()> text) {
+        AccessibleRole = role;
+        AccessibleText = std::move(text);
+    }
 
 Q_SIGNALS:
     void clicked(Qt::MouseButton button);

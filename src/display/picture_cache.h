@@ -16,6 +16,8 @@ public:
     // The picture of a numbered resource; a null pixmap when there is none.
     const QPixmap &Picture(int id);
     const QPixmap &Skin(const char *name);
+    // Numbered pictures decoded so far: each at most once.
+    qsizetype Count() const { return pictures_.size(); }
 
 private:
     qreal ratio_;

@@ -16,7 +16,7 @@ struct IdRange {
 };
 
 // Every picture the program carries.
-constexpr std::array<IdRange, 14> PresentIds{{{3, 31},
+constexpr std::array<IdRange, 18> PresentIds{{{3, 31},
                                               {35, 47},
                                               {51, 63},
                                               {130, 192},
@@ -29,7 +29,11 @@ constexpr std::array<IdRange, 14> PresentIds{{{3, 31},
                                               {375, 376},
                                               {500, 500},
                                               {516, 534},
-                                              {540, 545}}};
+                                              {540, 545},
+                                              {603, 615},
+                                              {619, 631},
+                                              {703, 715},
+                                              {719, 731}}};
 
 // Word pictures exist only for the landlord's announcement (3, 7, 11: tail
 // towards view 0, 1, 2) and the bids 10, 20 and pass of each view (12..20).
@@ -45,13 +49,22 @@ int SmallFaceId(int suit, int face) {
     return (face <= 13 ? 300 : 287) + 13 * suit + face;
 }
 
-void FillCards(std::array<int, 64> &cards, bool largeMode) {
+// The four-colour deck's own diamonds and clubs (suits 0 and 1).
+constexpr int FourColourLarge = 600;
+constexpr int FourColourSmall = 700;
+constexpr int FourColourSuits = 2;
+
+void FillCards(std::array<int, 64> &cards, bool largeMode, bool fourColour) {
     for (int suit = 0; suit < Suits; ++suit) {
         // Only row 0 holds more than the 13 faces: the two jokers and the back.
         const int lastFace = largeMode && suit == 0 ? CardBackIndex : 15;
         for (int face = 3; face <= lastFace; ++face) {
             const int p = 16 * suit + face;
-            cards[static_cast<std::size_t>(p)] = largeMode ? p : SmallFaceId(suit, face);
+            if (fourColour && suit < FourColourSuits && face <= 15)
+                cards[static_cast<std::size_t>(p)] =
+                    (largeMode ? FourColourLarge : FourColourSmall) + p;
+            else
+                cards[static_cast<std::size_t>(p)] = largeMode ? p : SmallFaceId(suit, face);
         }
     }
     cards[CardBackIndex] = CardBackIndex;
@@ -63,9 +76,13 @@ bool LargePictureMode(float unitX) {
     return unitX == 1.0f;
 }
 
-PictureIds InitPictureIds(bool largeMode) {
+void UseFourColourDeck(PictureIds &ids, bool largeMode, bool on) {
+    FillCards(ids.CardPicId, largeMode, on);
+}
+
+PictureIds InitPictureIds(bool largeMode, bool fourColour) {
     PictureIds ids;
-    FillCards(ids.CardPicId, largeMode);
+    FillCards(ids.CardPicId, largeMode, fourColour);
 
     const std::span<int> fans(ids.FanPicId);
     Count(fans.first(FanEntries), 130);

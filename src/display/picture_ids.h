@@ -38,7 +38,11 @@ struct PictureIds {
 // Large faces are drawn only at full scale (UnitX exactly 1).
 bool LargePictureMode(float unitX);
 
-PictureIds InitPictureIds(bool largeMode);
+// With fourColour the diamonds are blue and the clubs green (the hearts stay
+// red and the spades black).
+PictureIds InitPictureIds(bool largeMode, bool fourColour = false);
+// The card faces of the two-colour or the four-colour deck from now on.
+void UseFourColourDeck(PictureIds &ids, bool largeMode, bool on);
 
 // The entry `index` of a table, or NoPicture when the index lies outside it,
 // so an index computed from a frame can never read past a table.

@@ -4,6 +4,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -49,6 +50,14 @@ void SkinWindow::mouseMoveEvent(QMouseEvent *event) {
     if (event->buttons() & Qt::LeftButton)
         drag_.Follow(*this, event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void SkinWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Escape || !EscCloses)
+        return QWidget::keyPressEvent(event);
+    hide();
+    if (QWidget *owner = parentWidget())
+        owner->window()->activateWindow();
 }
 
 void SkinWindow::mouseReleaseEvent(QMouseEvent *event) {

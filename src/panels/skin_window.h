@@ -30,6 +30,9 @@ public:
     // A look at something already over (the last hand's scores, a player's
     // card): it closes, rather than moves, when it stands in the player's way.
     bool PassingView = false;
+    // Esc closes it and hands the keyboard back to the table; a notice that
+    // waits for its answer keeps it.
+    bool EscCloses = true;
 
 protected:
     // The window takes the outline of its skin before it first shows.
@@ -38,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     PictureCache &pictures_;

@@ -28,6 +28,12 @@ int CardTally::Unseen(int rank) const {
     return kSuitsPerRank - std::popcount(seen_ & RankMask(rank));
 }
 
+bool CardTally::Unseen(int rank, int suit) const {
+    if (!IsDeckRank(rank) || suit < 0 || suit >= kSuitsPerRank)
+        return false;
+    return (seen_ & (std::uint64_t{1} << ((rank - kLowestRank) * kSuitsPerRank + suit))) == 0;
+}
+
 int CardTally::UnseenTotal() const {
     return kRanks * kSuitsPerRank - std::popcount(seen_);
 }

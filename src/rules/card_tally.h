@@ -22,6 +22,9 @@ public:
 
     // Cards of `rank` (4..16) not yet seen: 0 to 4; 0 for any other rank.
     int Unseen(int rank) const;
+    // Whether the card of `rank` and suit index `suit` (0..3, as SuitIndex
+    // counts) is still out of sight; false for no deck card.
+    bool Unseen(int rank, int suit) const;
     // All cards not yet seen, 0 to 52.
     int UnseenTotal() const;
     // The rank of the wild cards seen, 0 before the first one. The server

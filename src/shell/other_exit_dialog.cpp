@@ -31,6 +31,7 @@ OtherExitDialog::OtherExitDialog(PictureCache &pictures, QWidget *owner)
     : SkinWindow(QStringLiteral("frmOtherExit"), pictures, "other_exit", SkinSize, owner),
       pictures_(pictures) {
     setWindowTitle(QStringLiteral("提示"));
+    EscCloses = false; // the notice waits for its answer
     Label1 = new NoticeLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(PanelFont(Points));

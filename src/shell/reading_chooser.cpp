@@ -31,6 +31,10 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
     std::function<void()> Chosen;
+    void SetKeyed(bool keyed) {
+        keyed_ = keyed;
+        update();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override {
@@ -39,7 +43,7 @@ protected:
         QWidget::mousePressEvent(event);
     }
     void paintEvent(QPaintEvent *) override {
-        if (!underMouse())
+        if (!underMouse() && !keyed_)
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -47,6 +51,9 @@ protected:
         painter.setBrush(RowHover);
         painter.drawRoundedRect(QRectF(rect()), 5, 5);
     }
+
+private:
+    bool keyed_ = false;
 };
 
 } // namespace
@@ -79,6 +86,7 @@ void ReadingChooser::Offer(const std::vector<std::vector<QPixmap>> &rows, const 
     for (QWidget *row : rows_)
         delete row;
     rows_.clear();
+    keyed_ = 0;
     const int faceHeight = ChooserFaceHeight(static_cast<int>(rows.size()), buttons, table);
     const int faceWidth = faceHeight * 3 / 4;
     const int step = static_cast<int>(faceWidth * CardStep);
@@ -117,10 +125,36 @@ void ReadingChooser::Offer(const std::vector<std::vector<QPixmap>> &rows, const 
     panel_ = PaintPanel(size, ratio, QStringLiteral("请选择出牌方式"));
     setMask(SkinShape(panel_, size));
     move(ChooserPlace(size, buttons, table));
+    MarkKeyed();
     show();
     raise();
     if (veil_)
         veil_->Cover();
+}
+
+void ReadingChooser::MarkKeyed() {
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        static_cast<ReadingRow *>(rows_[r])->SetKeyed(static_cast<int>(r) == keyed_);
+}
+
+void ReadingChooser::keyPressEvent(QKeyEvent *event) {
+    const int rows = static_cast<int>(rows_.size());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (rows > 0) {
+            keyed_ = (keyed_ + (event->key() == Qt::Key_Up ? rows - 1 : 1)) % rows;
+            MarkKeyed();
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (keyed_ >= 0 && keyed_ < rows)
+            static_cast<ReadingRow *>(rows_[static_cast<std::size_t>(keyed_)])->Chosen();
+        return;
+    default:
+        QWidget::keyPressEvent(event); // Esc closes the popup, nothing played
+    }
 }
 
 void ReadingChooser::paintEvent(QPaintEvent *) {

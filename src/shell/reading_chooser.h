@@ -2,10 +2,10 @@
 // When the raised cards can be read as more than one play, a small window in
 // the table's skin shows each reading as a row of the player's own cards in
 // the order the play would lay them, a wild card badged with the rank it
-// stands for; a click on a row plays that reading. It stands above the play
-// buttons, never over them. Esc or a click elsewhere closes it and nothing is
-// played. It is drawn on the table window, over a clear sheet that takes
-// the click elsewhere.
+// stands for; a click on a row plays that reading, and so does Enter on the
+// row Up and Down mark. It stands above the play buttons, never over them.
+// Esc or a click elsewhere closes it and nothing is played. It is drawn on the
+// table window, over a clear sheet that takes the click elsewhere.
 
 #include <QPixmap>
 #include <QRect>
@@ -31,15 +31,20 @@ public:
 
     // The row of reading `index`, its cards the picture boxes inside it.
     QWidget *Row(int index) const;
+    // The row Enter would choose.
+    int KeyedRow() const { return keyed_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void MarkKeyed();
+
     QPixmap panel_;
     ModalVeil *veil_ = nullptr;
     std::vector<QWidget *> rows_;
+    int keyed_ = 0;
 };
 
 // How high the cards of `rows` rows may stand so that the chooser fits

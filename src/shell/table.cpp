@@ -1,6 +1,7 @@
 #include "shell/table.h"
 
 #include "actions/countdowns.h"
+#include "actions/keyboard_play.h"
 #include "actions/window_chrome.h"
 #include "aids/player_aids.h"
 #include "chat/chat_button_blink.h"
@@ -31,6 +32,7 @@
 #include "state/clock.h"
 #include "store/hand_record.h"
 #include "store/ini_file.h"
+#include "table/accessible_names.h"
 #include "table/deal.h"
 #include "table/hand_view.h"
 #include "table/players_leaving.h"
@@ -180,6 +182,8 @@ void Table::BuildParts() {
     exits_->Attach(*context_, *frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
+    keyboard_ = std::make_unique<KeyboardPlay>(*mainForm_);
+    NameTableControls(*context_);
     frame_ = std::make_unique<WindowFrame>(*mainForm_, *pictures_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
@@ -311,8 +315,15 @@ void Table::ToggleVosSet() {
             savedSound_ = vosSet_->Settings();
             WriteSoundSettings(settingsFolder_, savedSound_);
         };
+        vosSet_->DeckChanged = [this] { Guarded([&] { UseDeck(vosSet_->FourColourDeck); }); };
     }
     vosSet_->Toggle();
+}
+
+void Table::UseDeck(bool fourColour) {
+    UseFourColourDeck(ids_, LargePictureMode(state.UnitX), fourColour);
+    RedrawCardFaces(*context_);
+    aids_->counter.SetFourColour(fourColour);
 }
 
 void Table::RestoreSoundSettings() {
@@ -376,7 +387,10 @@ void Table::Tick() {
     pump_->TimerBong.Stop();
     if (pump_->Held())
         return; // released by Hold(false)
-    Guarded([&] { pump_->Tick(); });
+    Guarded([&] {
+        pump_->Tick();
+        keyboard_->Refresh(*context_); // the hand may have changed under the mark
+    });
     if (!Ended() && pump_->Running())
         pump_->TimerBong.Start();
 }

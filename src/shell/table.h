@@ -42,6 +42,7 @@ class ExitDialog;
 class GameSocket;
 class HallLink;
 class HoverFaces;
+class KeyboardPlay;
 class MainForm;
 class OtherExitDialog;
 class PictureCache;
@@ -137,6 +138,7 @@ public:
     TableVideo &video() { return *video_; }
     PictureCache &pictures() { return *pictures_; }
     const PictureIds &ids() const { return ids_; }
+    KeyboardPlay &keyboard() { return *keyboard_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -186,6 +188,8 @@ private:
     void ConnectAfresh();
     void ToggleVosSet();
     void TellSoundFailed();
+    // The cards from now on in the four-colour deck's colours, or not.
+    void UseDeck(bool fourColour);
     void HideVosSet();
     // The player's sound settings from the last run: the switches, the
     // volumes and (laid out with the table) the cloth.
@@ -239,6 +243,7 @@ private:
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<WindowFrame> frame_;
     KeyState keys_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     CardSweep sweep_;
     MinimiseWatch minimiseWatch_;
 };

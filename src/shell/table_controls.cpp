@@ -2,6 +2,7 @@
 
 #include "actions/auto_play.h"
 #include "actions/bid_commands.h"
+#include "actions/keyboard_play.h"
 #include "actions/play_commands.h"
 #include "actions/selection.h"
 #include "actions/table_buttons.h"
@@ -81,6 +82,11 @@ void Table::ConnectControls() {
                     Input([&] { TakeBackFromAutoPlay(context); });
             });
     form.KeyDown = [this, &context](int key) { Input([&] { TableKeyDown(context, keys_, key); }); };
+    form.PlayKey = [this, &context](int key, bool shift, const QString &text) {
+        bool taken = false;
+        Input([&] { taken = keyboard_->KeyPressed(context, key, shift, text); });
+        return taken;
+    };
 }
 
 void Table::ConnectTitleBar() {

@@ -172,7 +172,7 @@ void Table::RunStartup(const QString &launchLine) {
 }
 
 void Table::LayOutFirst() {
-    ids_ = InitPictureIds(LargePictureMode(state.UnitX));
+    ids_ = InitPictureIds(LargePictureMode(state.UnitX), savedSound_.fourColourDeck);
     const Units units{state.UnitX, state.UnitY};
     LayoutSurface(*mainForm_, units, *pictures_);
     // Only the full-size table has the player's second cloth.
@@ -187,6 +187,7 @@ void Table::LayOutSecond() {
     LayoutSecondPass(*mainForm_, Units{state.UnitX, state.UnitY}, *pictures_, ids_);
     video_->LayOut();
     aids_->Place(Units{state.UnitX, state.UnitY}, mainForm_->devicePixelRatioF());
+    aids_->counter.SetFourColour(savedSound_.fourColourDeck);
     video_->StartCamera();
 }
 

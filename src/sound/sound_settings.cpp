@@ -38,7 +38,8 @@ SoundSettings ReadSoundSettings(const QString &folder) {
             Switch(document, "voices", first.voices),
             Switch(document, "blue_cloth", first.blueCloth),
             Volume(document, "music_volume", first.musicVolume),
-            Volume(document, "effects_volume", first.effectsVolume)};
+            Volume(document, "effects_volume", first.effectsVolume),
+            Switch(document, "four_colour", first.fourColourDeck)};
 }
 
 void WriteSoundSettings(const QString &folder, const SoundSettings &settings) {
@@ -56,6 +57,7 @@ void WriteSoundSettings(const QString &folder, const SoundSettings &settings) {
     set("blue_cloth", flag(settings.blueCloth));
     set("music_volume", QString::number(settings.musicVolume));
     set("effects_volume", QString::number(settings.effectsVolume));
+    set("four_colour", flag(settings.fourColourDeck));
     file.Write(document);
 }
 

@@ -7,6 +7,7 @@
 //   effects=1
 //   voices=1
 //   blue_cloth=0
+//   four_colour=0
 //   music_volume=100
 //   effects_volume=100
 //
@@ -23,8 +24,9 @@ struct SoundSettings {
     bool effects = true;
     bool voices = true;
     bool blueCloth = false;
-    int musicVolume = 100;   // percent
-    int effectsVolume = 100; // percent, the voices' too
+    int musicVolume = 100;       // percent
+    int effectsVolume = 100;     // percent, the voices' too
+    bool fourColourDeck = false; // diamonds blue, clubs green
 };
 
 // A volume out of 0..100 or a word for a switch reads as the default.

@@ -23,8 +23,8 @@ constexpr QSize SmallSize{4200, 6300}; // the small screen's window is drawn lar
 constexpr QSize ItemSize{91, 35};
 constexpr QSize ButtonSize{65, 30};
 constexpr int ItemLeft = 16;
-constexpr int ItemTop = 40;
-constexpr int ItemStep = 56;
+// The music and the effects have their volume sliders under them.
+constexpr std::array<int, VosSet::Items> ItemTops{40, 95, 152, 190, 228};
 constexpr int ButtonTop = 264;
 constexpr int ConfirmLeft = 28;
 // A volume slider fills the gap under its item; the device line the foot.
@@ -55,14 +55,15 @@ QSize WindowSize(const TableState &state) {
 VosSet::VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pictures,
                const PictureIds &ids, const SoundSettings &saved)
     : SkinWindow(QStringLiteral("VosSet"), pictures, "vosset", QSize(220, 330), &form),
-      AltBackground(saved.blueCloth), state_(state), sound_(sound), form_(form),
-      pictures_(pictures), ids_(ids) {
+      AltBackground(saved.blueCloth), FourColourDeck(saved.fourColourDeck), state_(state),
+      sound_(sound), form_(form), pictures_(pictures), ids_(ids) {
     setWindowTitle(QStringLiteral("音效设置"));
-    const char *captions[Items] = {"vosset_item0", "vosset_item1", "vosset_item2", "vosset_item3"};
+    const char *captions[Items] = {"vosset_item0", "vosset_item1", "vosset_item2", "vosset_item3",
+                                   "vosset_item4"};
     for (int i = 0; i < Items; ++i) {
         const auto at = static_cast<std::size_t>(i);
         Image1[at] = new PictureBox(QStringLiteral("Image1(%1)").arg(i), this);
-        Image1[at]->setGeometry(QRect({ItemLeft, ItemTop + ItemStep * i}, ItemSize));
+        Image1[at]->setGeometry(QRect({ItemLeft, ItemTops[at]}, ItemSize));
         Image1[at]->SetPicture(pictures.Skin(captions[i]));
         Command2[at] = new PictureBox(QStringLiteral("Command2(%1)").arg(i), this);
         Command2[at]->setGeometry(
@@ -136,8 +137,8 @@ void VosSet::Refresh() {
 }
 
 SoundSettings VosSet::Settings() const {
-    return {state_.MusicOn, state_.SoundOn,       state_.VoiceOn,
-            AltBackground,  MusicVolume->value(), EffectsVolume->value()};
+    return {state_.MusicOn,       state_.SoundOn,         state_.VoiceOn, AltBackground,
+            MusicVolume->value(), EffectsVolume->value(), FourColourDeck};
 }
 
 void VosSet::VolumeMoved() {
@@ -170,6 +171,9 @@ void VosSet::ShowSwitch(int item) {
     case Voices:
         face = state_.VoiceOn && !silenced ? SwitchOffFace : SwitchOnFace;
         break;
+    case FourColour:
+        face = FourColourDeck ? SwitchOffFace : SwitchOnFace;
+        break;
     default:
         face = AltBackground ? GreenClothFace : BlueClothFace;
         break;
@@ -197,6 +201,11 @@ void VosSet::Switch(int item) {
         break;
     case Voices:
         state_.VoiceOn = !state_.VoiceOn;
+        break;
+    case FourColour:
+        FourColourDeck = !FourColourDeck;
+        if (DeckChanged)
+            DeckChanged();
         break;
     default:
         // Only the full-size table has a second cloth.

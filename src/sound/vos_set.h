@@ -1,7 +1,7 @@
 #pragma once
 // VosSet, the sound settings window: the music, the effects, the voices and
-// (on full-size screens) the table's cloth switched at a click, each click
-// taking effect at once; cancel undoes every switch since the window opened.
+// (on full-size screens) the table's cloth and the four-colour deck switched
+// at a click, each click taking effect at once; cancel undoes every switch since the window opened.
 // A slider under the music and one under the effects set their volumes, and
 // a line at the foot says when the sound device has failed.
 
@@ -25,7 +25,7 @@ struct TableState;
 
 class VosSet : public SkinWindow {
 public:
-    enum Item { Music = 0, Effects = 1, Voices = 2, Cloth = 3, Items = 4 };
+    enum Item { Music = 0, Effects = 1, Voices = 2, Cloth = 3, FourColour = 4, Items = 5 };
 
     // `saved` gives the cloth and the volumes; the switches are the state's.
     VosSet(TableState &state, Sound &sound, MainForm &form, PictureCache &pictures,
@@ -40,6 +40,8 @@ public:
     SoundSettings Settings() const;
     // A switch or a volume changed.
     std::function<void()> Changed;
+    // The four-colour switch changed: the table draws its cards again.
+    std::function<void()> DeckChanged;
     // Where the window opens for a table window at `table` (pixels).
     QPoint Place(const QRect &table) const;
 
@@ -53,6 +55,8 @@ public:
     std::array<bool, Items> Pending{};
     // The table shows the blue cloth instead of the green.
     bool AltBackground = false;
+    // Diamonds blue and clubs green instead of red and black.
+    bool FourColourDeck = false;
 
 private:
     void Load();

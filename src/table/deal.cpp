@@ -159,6 +159,7 @@ void DealAnimation::Finish() {
         context_.pictures.Picture(PictureAt(context_.ids.FanPicId, FanPictureIndex(1, rich)));
     for (PictureBox *bottom : form.imgDipai) {
         bottom->SetPicture(back);
+        NoteCardBack(*bottom);
         bottom->show();
     }
     form.imgLocation->raise();

@@ -9,13 +9,21 @@
 #include "net/hall.h"
 #include "rules/hand_order.h"
 #include "state/table_state.h"
+#include "table/accessible_names.h"
 #include "table/table_context.h"
 
+#include <QVariant>
+
 #include <cmath>
+#include <vector>
 
 namespace drovash {
 
 namespace {
+
+// The card a card image shows, kept on the image for a redraw.
+constexpr const char *CardCodeProperty = "cardCode";
+constexpr const char *StandsForProperty = "standsFor";
 
 bool DrawPicture(TableContext &context, int kind, int slot, int p,
                  const std::function<const QPixmap &()> &picture) {
@@ -26,7 +34,10 @@ bool DrawPicture(TableContext &context, int kind, int slot, int p,
     }
     if (kind < 0 || kind > 2 || slot < 0 || slot >= CardImages)
         return true;
-    context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)]->SetPicture(picture());
+    PictureBox *card = context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)];
+    card->SetPicture(picture());
+    card->setProperty(CardCodeProperty, QVariant());
+    NoteCardPicture(*card, p);
     return true;
 }
 
@@ -44,9 +55,38 @@ const QPixmap &CardFacePicture(TableContext &context, CardCode code, int standsF
 }
 
 bool DrawCardFace(TableContext &context, int kind, int slot, CardCode code, int standsFor) {
-    return DrawPicture(context, kind, slot, CardPictureIndex(code), [&]() -> const QPixmap & {
-        return CardFacePicture(context, code, standsFor);
-    });
+    const bool drawn =
+        DrawPicture(context, kind, slot, CardPictureIndex(code),
+                    [&]() -> const QPixmap & { return CardFacePicture(context, code, standsFor); });
+    if (drawn && kind >= 0 && kind <= 2 && slot >= 0 && slot < CardImages)
+        NoteCardFace(*context.form.CardImagesOf(kind)[static_cast<std::size_t>(slot)], code,
+                     standsFor);
+    return drawn;
+}
+
+void NoteCardFace(PictureBox &card, CardCode code, int standsFor) {
+    card.setProperty(CardCodeProperty, QVariant::fromValue(code));
+    card.setProperty(StandsForProperty, standsFor);
+    NoteCardPicture(card, CardPictureIndex(code));
+}
+
+void NoteCardBack(PictureBox &card) {
+    card.setProperty(CardCodeProperty, QVariant());
+    NoteCardPicture(card, CardBackIndex);
+}
+
+void RedrawCardFaces(TableContext &context) {
+    std::vector<PictureBox *> cards(context.form.imgDipai.begin(), context.form.imgDipai.end());
+    for (int kind = 0; kind <= 2; ++kind)
+        for (PictureBox *card : context.form.CardImagesOf(kind))
+            cards.push_back(card);
+    for (PictureBox *card : cards) {
+        const QVariant code = card->property(CardCodeProperty);
+        if (!code.isValid() || !IsDrawableCardIndex(CardPictureIndex(code.value<CardCode>())))
+            continue;
+        card->SetPicture(CardFacePicture(context, code.value<CardCode>(),
+                                         card->property(StandsForProperty).toInt()));
+    }
 }
 
 void ForEachPlayedImage(TableContext &context, int view, const PlayRow &row,

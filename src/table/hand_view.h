@@ -45,6 +45,16 @@ void LayOutHand(TableContext &context, bool keepRaised);
 // the raise of the card it now shows, and the row is stacked left to right.
 void ShowSortedHand(TableContext &context, const HandOrder &order);
 
+// A card image shows the face of `code` (a played card standing for
+// `standsFor`) from now on, or a card back: its name and a later redraw
+// follow it.
+void NoteCardFace(PictureBox &card, CardCode code, int standsFor);
+void NoteCardBack(PictureBox &card);
+// Every card face of the table drawn again, shown or waiting to be shown
+// again (the previous plays), as the deck's colours changed; raised cards
+// stay raised.
+void RedrawCardFaces(TableContext &context);
+
 // Sorts the local hand by rank or by groups and shows it.
 void SortLocalHand(TableContext &context, bool byGroups, bool wildsFirst);
 

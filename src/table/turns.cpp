@@ -11,6 +11,7 @@
 #include "rules/hand_order.h"
 #include "sound/sound_files.h"
 #include "state/table_state.h"
+#include "table/accessible_names.h"
 #include "table/hand_view.h"
 #include "table/played_cards.h"
 #include "table/seen_cards.h"
@@ -52,6 +53,7 @@ void OfferBidButtons(TableContext &context, bool onlyAboveBaseScore) {
     state.TaskTicks[Task::BidCountdown] = 0;
     state.MyBidTurn = true;
     KeepTurnInView(context);
+    AnnounceAtTable(context, QStringLiteral("轮到你叫分"));
 }
 
 void EndLocalBidTurn(TableContext &context) {
@@ -83,8 +85,10 @@ void LandlordDecided(TableContext &context, const BiddingFields &bidding) {
     PlayerVoice(context, view, "04", bidding.voiceTake);
 
     const auto &bottom = bidding.bottomCards;
-    for (std::size_t c = 0; c < BottomCardCount; ++c)
+    for (std::size_t c = 0; c < BottomCardCount; ++c) {
         form.imgDipai[c]->SetPicture(CardFacePicture(context, bottom[c]));
+        NoteCardFace(*form.imgDipai[c], bottom[c], 0);
+    }
     NoteWildCard(state, FindWildCard(bottom));
     for (const CardCode code : bottom)
         NoteSeenCard(context, code);
@@ -152,6 +156,7 @@ void LocalTurn(TableContext &context, const PlayFields &played) {
     state.PlayOpen = true;
     state.MyPlayTurn = true;
     KeepTurnInView(context);
+    AnnounceAtTable(context, QStringLiteral("轮到你出牌"));
 }
 
 } // namespace
@@ -205,6 +210,10 @@ void HandlePlayFrame(TableContext &context, const Frame &frame) {
     TableState &state = context.state;
     const PlayFields played = DecodePlayFrame(frame);
     StopCountdownWarning(context); // every play frame starts the next turn
+    // The others' plays are heard before the turn they hand on.
+    const int player = ViewOfSeat(played.seat & 15, state.Player[0].Seat);
+    if (player != 0 && !(played.count == 0 && state.OpeningTurn))
+        AnnounceAtTable(context, PlayAnnouncement(player, played.count == 0 ? 0 : played.kind));
     if (state.Player[0].CardCount != 0 && played.newRound)
         for (int v = 0; v < Views; ++v)
             HidePlayRow(context, v, state.ShownPlay[static_cast<std::size_t>(v)]);

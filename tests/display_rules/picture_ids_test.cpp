@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExistsCase{"AfterSmallButtons", 355, false}, ExistsCase{"CryingFigure", 376, true},
         ExistsCase{"AfterResults", 377, false}, ExistsCase{"DealerPile", DealerPileId, true},
         ExistsCase{"AfterVideoCommands", 535, false}, ExistsCase{"LastPhoto", 545, true},
-        ExistsCase{"AfterLast", 546, false}, ExistsCase{"Negative", -3, false}),
+        ExistsCase{"AfterLast", 546, false}, ExistsCase{"Negative", -3, false},
+        ExistsCase{"BeforeFourColour", 602, false}, ExistsCase{"FourColourFirst", 603, true},
+        ExistsCase{"FourColourGap", 616, false}, ExistsCase{"FourColourSmallLast", 731, true},
+        ExistsCase{"AfterFourColour", 732, false}),
     CaseName);
 
 TEST(PictureMode, LargeOnlyAtFullScale) {

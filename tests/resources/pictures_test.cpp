@@ -75,6 +75,10 @@ const std::vector<PictureGroup> kGroups = {
     {"video_window_medium_small_screen", 543, 543, {216, 168}},
     {"video_window_small_small_screen", 544, 544, {137, 108}},
     {"video_window_large_small_screen", 545, 545, {339, 266}},
+    {"four_colour_large_diamonds", 603, 615, {90, 120}},
+    {"four_colour_large_clubs", 619, 631, {90, 120}},
+    {"four_colour_small_diamonds", 703, 715, {71, 94}},
+    {"four_colour_small_clubs", 719, 731, {71, 94}},
 };
 
 struct Loaded {
@@ -112,7 +116,7 @@ TEST_P(PictureGroups, LoadAtTheirSizeWithASharpTwin) {
         ASSERT_FALSE(two.image.isNull());
         EXPECT_EQ(two.image.size(), g.SizeOf(id) * 2);
         EXPECT_EQ(two.image.devicePixelRatio(), 2.0);
-        EXPECT_EQ(one.format, id >= 540 ? QByteArray("jpeg") : QByteArray("png"));
+        EXPECT_EQ(one.format, id >= 540 && id <= 545 ? QByteArray("jpeg") : QByteArray("png"));
     }
 }
 
@@ -184,6 +188,31 @@ TEST_F(Pictures, DiamondsAndHeartsAreRedClubsAndSpadesAreNot) {
                 EXPECT_GT(n, 100);
             else
                 EXPECT_EQ(n, 0);
+        }
+    }
+}
+
+TEST_F(Pictures, TheFourColourDeckHasBlueDiamondsAndGreenClubsAtBothSizes) {
+    // Pixels of one strong colour: the suit's ink, not the card's white or gold.
+    auto inked = [](const QImage &image, auto colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += colour(image.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto red = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 90; };
+    const auto blue = [](QRgb p) { return qBlue(p) > 150 && qRed(p) < 80 && qGreen(p) < 130; };
+    const auto green = [](QRgb p) { return qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 90; };
+    for (const int base : {600, 700}) {
+        for (int face = 3; face <= 15; ++face) {
+            SCOPED_TRACE("face " + std::to_string(face) + " from " + std::to_string(base));
+            const QImage diamond = Argb(PicturePath(base + face));
+            const QImage club = Argb(PicturePath(base + 16 + face));
+            EXPECT_GT(inked(diamond, blue), 40);
+            EXPECT_EQ(inked(diamond, red), 0);
+            EXPECT_GT(inked(club, green), 40);
+            EXPECT_EQ(inked(club, blue), 0);
         }
     }
 }
@@ -294,8 +323,9 @@ const std::vector<Skin> kSkins = {
     {"information", {220, 330}},  {"chupai", {180, 64}},       {"talk", {320, 180}},
     {"huifu", {320, 180}},        {"vosset", {220, 330}},      {"vosset_item0", {91, 35}},
     {"vosset_item1", {91, 35}},   {"vosset_item2", {91, 35}},  {"vosset_item3", {91, 35}},
-    {"exit", {300, 150}},         {"other_exit", {300, 150}},  {"reconnect", {300, 150}},
-    {"speakbox0", {174, 92}},     {"speakbox1", {208, 104}},   {"speakbox2", {208, 104}},
+    {"vosset_item4", {91, 35}},   {"exit", {300, 150}},        {"other_exit", {300, 150}},
+    {"reconnect", {300, 150}},    {"speakbox0", {174, 92}},    {"speakbox1", {208, 104}},
+    {"speakbox2", {208, 104}},
 };
 
 class Skins : public ::testing::TestWithParam<Skin> {

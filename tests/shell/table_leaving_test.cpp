@@ -31,6 +31,8 @@ TEST(LeaveDialog, OpensCentredFromEscTheLeaveButtonAndTheDesktopsClose) {
     DealtTable t;
     MainForm &form = t.table->mainForm();
     ExitDialog &dialog = t.table->frmExit();
+    // With a card raised Esc lowers it; with none raised Esc is the leave key.
+    Click(t.Card(0));
     QTest::keyClick(&form, Qt::Key_Escape);
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.geometry().center(), form.rect().center());

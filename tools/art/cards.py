@@ -48,28 +48,27 @@ def _index(c, text, suit, colour):
     layer = c.sub(c.w, c.h)
     layer.text((col_x, top), text, size, colour, face=face, anchor="mt")
     suit_h = W * 0.17
-    draw_suit(layer, suit, col_x, top + W * 0.30 + suit_h * 0.55, suit_h)
+    draw_suit(layer, suit, col_x, top + W * 0.30 + suit_h * 0.55, suit_h, colour=colour)
     c.img.alpha_composite(layer.img)
     c.img.alpha_composite(layer.img.rotate(180))
 
 
-def _pips(c, suit, count):
+def _pips(c, suit, count, colour):
     W, H = c.w, c.h
     cols = {-1: W * 0.33, 0: W * 0.5, 1: W * 0.67}
     top, bottom = H * 0.19, H * 0.81
     h = W * (0.175 if count < 9 else 0.15)
     for col, row in PIPS[count]:
         y = top + (bottom - top) * row
-        draw_suit(c, suit, cols[col], y, h, flip=row > 0.5)
+        draw_suit(c, suit, cols[col], y, h, colour=colour, flip=row > 0.5)
 
 
-def _ace(c, suit):
+def _ace(c, suit, colour):
     W, H = c.w, c.h
     h = W * 0.46
-    colour = SUIT_COLOUR[suit]
     c.circle(W / 2, H / 2, h * 0.72, fill=lighten(colour, 0.9))
     c.circle(W / 2, H / 2, h * 0.72, outline=lighten(colour, 0.6), width=W / 90)
-    draw_suit(c, suit, W / 2, H / 2, h)
+    draw_suit(c, suit, W / 2, H / 2, h, colour=colour)
 
 
 def _crown(c, cx, top, w, colour):
@@ -81,10 +80,9 @@ def _crown(c, cx, top, w, colour):
         c.circle(x, y, w * 0.07, fill=GOLD[0], outline=darken(colour, 0.35), width=w / 40)
 
 
-def _court(c, rank, suit):
+def _court(c, rank, suit, colour):
     """J, Q and K: a gilded frame with a large letter, a crown and the suit."""
     W, H = c.w, c.h
-    colour = SUIT_COLOUR[suit]
     box = (W * 0.26, H * 0.095, W * 0.74, H * 0.905)
     c.gradient(box, ["#fff8e4", "#f6e3ad"], r=W * 0.04)
     c.rect(box, outline=GOLD[2], width=W / 60, r=W * 0.04)
@@ -107,20 +105,21 @@ def _court(c, rank, suit):
                r=W * 0.01)
     c.text((cx, H * 0.53), FACE_TEXT[rank], W * 0.40, colour, face="serif", anchor="mm",
            shadow=(W / 120, W / 120, with_alpha(darken(colour, 0.5), 90)))
-    draw_suit(c, suit, cx, H * 0.76, W * 0.15)
+    draw_suit(c, suit, cx, H * 0.76, W * 0.15, colour=colour)
 
 
-def face(c, rank, suit):
-    """A card face: rank 3..15 (11 J, 12 Q, 13 K, 14 A, 15 the two)."""
+def face(c, rank, suit, colours=SUIT_COLOUR):
+    """A card face: rank 3..15 (11 J, 12 Q, 13 K, 14 A, 15 the two), its suit in
+    the colour `colours` gives it."""
     blank(c)
-    colour = SUIT_COLOUR[suit]
+    colour = colours[suit]
     _index(c, FACE_TEXT[rank], suit, colour)
     if rank == 14:
-        _ace(c, suit)
+        _ace(c, suit, colour)
     elif rank in (11, 12, 13):
-        _court(c, rank, suit)
+        _court(c, rank, suit, colour)
     else:
-        _pips(c, suit, 2 if rank == 15 else rank)
+        _pips(c, suit, 2 if rank == 15 else rank, colour)
 
 
 def _star(c, cx, cy, r, colour, points=5, inner=0.45, outline=None):

@@ -17,7 +17,7 @@ import icons
 import panels
 import portraits
 import tables
-from suits import SUITS
+from suits import FOUR_COLOUR, SUITS
 
 LARGE_CARD = (90, 120)
 SMALL_CARD = (71, 94)
@@ -64,6 +64,14 @@ def _cards():
     out.append(Entry(18, LARGE_CARD, "card back", partial(cards.back, light=True)))
     out.append(Entry(353, SMALL_CARD, "black joker (small)", partial(cards.joker, red=False)))
     out.append(Entry(354, SMALL_CARD, "red joker (small)", partial(cards.joker, red=True)))
+    # The four-colour deck redraws the two suits that change colour: diamonds
+    # (blue) and clubs (green), from 600 + 16 s + j large and 700 + 16 s + j small.
+    for s, suit in enumerate(SUITS[:2]):
+        for j in range(3, 16):
+            what = f"{SUIT_NAMES[suit]} {RANK_NAMES[j]}, four-colour deck"
+            paint = partial(cards.face, rank=j, suit=suit, colours=FOUR_COLOUR)
+            out.append(Entry(600 + 16 * s + j, LARGE_CARD, what + " (large)", paint))
+            out.append(Entry(700 + 16 * s + j, SMALL_CARD, what + " (small)", paint))
     return out
 
 

@@ -2,6 +2,9 @@
 
 RED_SUIT = "#c8102e"
 BLACK_SUIT = "#1b1b1f"
+# The four-colour deck: diamonds and clubs leave the red and the black.
+BLUE_SUIT = "#1d5bc4"
+GREEN_SUIT = "#16813a"
 CARD_WHITE = "#fdfdfb"
 CARD_EDGE = "#9a9a9a"
 

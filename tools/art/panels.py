@@ -139,7 +139,7 @@ def panel(c, p):
         _icon(c, p.icon, 34, H * 0.5, 14)
 
 
-VOSSET_ITEMS = ["背景音乐", "系统声音", "功能声音", "牌桌颜色"]
+VOSSET_ITEMS = ["背景音乐", "系统声音", "功能声音", "牌桌颜色", "四色牌"]
 
 
 def vosset_item(c, caption):

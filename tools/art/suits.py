@@ -2,10 +2,12 @@
 
 import math
 
-from palette import BLACK_SUIT, RED_SUIT
+from palette import BLACK_SUIT, BLUE_SUIT, GREEN_SUIT, RED_SUIT
 
 SUITS = ("diamond", "club", "heart", "spade")   # suit index 0..3
 SUIT_COLOUR = {"diamond": RED_SUIT, "heart": RED_SUIT, "club": BLACK_SUIT, "spade": BLACK_SUIT}
+# Spades black, hearts red, diamonds blue, clubs green: every suit its own colour.
+FOUR_COLOUR = {"diamond": BLUE_SUIT, "heart": RED_SUIT, "club": GREEN_SUIT, "spade": BLACK_SUIT}
 
 
 def _heart(n=90):
