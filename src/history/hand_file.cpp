@@ -29,8 +29,13 @@ public:
         qToLittleEndian(value, bytes);
         out.append(bytes, sizeof(T));
     }
-    void PutText(const QString &text) {
-        const QByteArray utf8 = text.toUtf8().left(TextBytesAtMost);
+    void PutText(QString text) {
+        // Cut whole characters only, so the text reads back as written.
+        QByteArray utf8 = text.toUtf8();
+        while (utf8.size() > TextBytesAtMost) {
+            text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+            utf8 = text.toUtf8();
+        }
         Put<std::uint16_t>(static_cast<std::uint16_t>(utf8.size()));
         out.append(utf8);
     }

@@ -10,6 +10,10 @@
 namespace drovash {
 namespace {
 
+// The profile's own seat bit, in the low four bits of its spare field (as
+// the seating decodes it): every profile frame is addressed to our seat.
+constexpr std::size_t ProfileSeatAt = 226;
+
 Frame WithoutSessionTag(Frame frame) {
     frame[FrameAt::SessionTag] = 0;
     frame[FrameAt::SessionTag + 1] = 0;
@@ -47,7 +51,7 @@ void HandRecorder::Received(const Frame &frame, double now, std::int64_t wallMs)
         loginReply_ = WithoutSessionTag(frame);
         return;
     case Inbound::SeatInfo:
-        seats_[frame[FrameAt::Seat]] = WithoutSessionTag(frame);
+        seats_[frame[ProfileSeatAt] & 0x0F] = WithoutSessionTag(frame);
         break;
     case Inbound::Deal: {
         // A deal again over an open hand (every seat passed) starts the hand anew.

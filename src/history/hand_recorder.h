@@ -30,7 +30,7 @@ private:
     void Add(const Frame &frame, FrameWay way, double now);
 
     std::optional<Frame> loginReply_;
-    std::map<std::uint8_t, Frame> seats_; // by seat byte
+    std::map<int, Frame> seats_; // by the profile's seat
     bool inHand_ = false;
     double dealAt_ = 0;
     std::int64_t dealWallMs_ = 0;

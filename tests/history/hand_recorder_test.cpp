@@ -8,10 +8,12 @@
 namespace drovash {
 namespace {
 
-Frame Received(std::uint8_t command, std::uint8_t seat = 1) {
+// Every frame is addressed to our seat 1; a profile names its own seat in byte 226.
+Frame Received(std::uint8_t command, std::uint8_t profileSeat = 1) {
     Frame frame{};
     frame[FrameAt::Command] = command;
-    frame[FrameAt::Seat] = seat;
+    frame[FrameAt::Seat] = 1;
+    frame[226] = profileSeat;
     frame[FrameAt::SessionTag] = 0xAB;
     frame[FrameAt::SessionTag + 1] = 0xCD;
     return frame;
