@@ -1,6 +1,7 @@
 #include "history/hand_keeper.h"
 
 #include "protocol/inbound_commands.h"
+#include "protocol/seat_info_frame.h"
 #include "state/clock.h"
 #include "state/table_state.h"
 
@@ -17,7 +18,25 @@ std::int64_t Whole(double value) {
     return std::isfinite(value) ? std::llround(value) : 0;
 }
 
+template <typename Number> void Put(Frame &frame, std::size_t at, Number value) {
+    for (std::size_t b = 0; b < sizeof(Number) && at + b < FrameSize; ++b)
+        frame[at + b] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * b));
+}
+
 } // namespace
+
+void RestateProfile(const TableState &state, Frame &profile) {
+    const int seat = profile[SeatInfoAt::Spare5] & 0x0F;
+    const int view = ViewOfSeat(seat, state.Player[0].Seat);
+    if (seat == 0 || view < 0 || view >= Views ||
+        state.Player[static_cast<std::size_t>(view)].Seat != seat)
+        return; // not seated as the frame says: left as it came
+    const PlayerProfile &now = state.Profile[static_cast<std::size_t>(view)];
+    Put(profile, SeatInfoAt::Points, now.Points);
+    Put(profile, SeatInfoAt::Coins, now.Coins);
+    Put(profile, SeatInfoAt::Wins, now.Wins);
+    Put(profile, SeatInfoAt::Losses, now.Losses);
+}
 
 HandFigures SettledFigures(const TableState &state, const Frame &settlement) {
     HandFigures figures;
@@ -36,6 +55,8 @@ HandKeeper::HandKeeper(const TableState &state, const Clock &clock, QString fold
     : state_(state), clock_(clock), who_(std::move(who)), writer_(std::move(folder)) {}
 
 void HandKeeper::Received(const Frame &frame) {
+    if (CommandOf(frame) == Inbound::Deal)
+        recorder_.Restate([this](Frame &profile) { RestateProfile(state_, profile); });
     recorder_.Received(frame, clock_.Now(), QDateTime::currentMSecsSinceEpoch());
 }
 

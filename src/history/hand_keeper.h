@@ -19,6 +19,9 @@ struct TableState;
 
 // The local player's figures as the settlement left them on the table.
 HandFigures SettledFigures(const TableState &state, const Frame &settlement);
+// A kept profile with the coins, points, wins and losses the table holds for
+// that player now (the settlements move them; the server sends no new profile).
+void RestateProfile(const TableState &state, Frame &profile);
 
 class HandKeeper {
 public:

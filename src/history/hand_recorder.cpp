@@ -2,6 +2,7 @@
 
 #include "protocol/inbound_commands.h"
 #include "protocol/outbound_frames.h"
+#include "protocol/seat_info_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,6 @@
 
 namespace drovash {
 namespace {
-
-// The profile's own seat bit, in the low four bits of its spare field (as
-// the seating decodes it): every profile frame is addressed to our seat.
-constexpr std::size_t ProfileSeatAt = 226;
 
 Frame WithoutSessionTag(Frame frame) {
     frame[FrameAt::SessionTag] = 0;
@@ -51,7 +48,8 @@ void HandRecorder::Received(const Frame &frame, double now, std::int64_t wallMs)
         loginReply_ = WithoutSessionTag(frame);
         return;
     case Inbound::SeatInfo:
-        seats_[frame[ProfileSeatAt] & 0x0F] = WithoutSessionTag(frame);
+        // Every profile is addressed to our seat; its own seat is in its spare field.
+        seats_[frame[SeatInfoAt::Spare5] & 0x0F] = WithoutSessionTag(frame);
         break;
     case Inbound::Deal: {
         // A deal again over an open hand (every seat passed) starts the hand anew.
@@ -70,6 +68,11 @@ void HandRecorder::Received(const Frame &frame, double now, std::int64_t wallMs)
     }
     if (inHand_)
         Add(frame, FrameWay::Received, now);
+}
+
+void HandRecorder::Restate(const std::function<void(Frame &)> &restate) {
+    for (auto &[seat, profile] : seats_)
+        restate(profile);
 }
 
 void HandRecorder::Sent(const Frame &frame, double now) {

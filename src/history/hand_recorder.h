@@ -8,6 +8,7 @@
 #include "history/hand_file.h"
 #include "protocol/frame.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void Sent(const Frame &frame, double now);
 
     bool InHand() const { return inHand_; }
+    // The kept profiles as the table holds them now, so that a later hand
+    // starts from the coins and results the earlier ones left.
+    void Restate(const std::function<void(Frame &profile)> &restate);
     // The hand so far under `header` (its start filled in); the recorder
     // then waits for the next deal. Empty when no hand was running.
     std::optional<HandFile> Finish(HandHeader header);

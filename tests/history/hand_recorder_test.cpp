@@ -97,3 +97,22 @@ TEST(HandRecorder, ADealOverAnOpenHandStartsItAgain) {
 
 } // namespace
 } // namespace drovash
+
+namespace drovash {
+namespace {
+
+// The server sends a profile when a player sits down, not after each hand: a
+// later hand starts from the profiles as the table holds them at its deal.
+TEST(HandRecorder, KeepsTheProfilesAsRestatedAtTheDeal) {
+    HandRecorder recorder;
+    recorder.Received(Received(Inbound::SeatInfo, 2), 1.0, 0);
+    recorder.Restate([](Frame &profile) { profile[100] = 7; });
+    recorder.Received(Received(Inbound::Deal), 2.0, 0);
+    const auto hand = recorder.Finish({});
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(CommandOf(hand->entries[0].frame), Inbound::SeatInfo);
+    EXPECT_EQ(hand->entries[0].frame[100], 7);
+}
+
+} // namespace
+} // namespace drovash

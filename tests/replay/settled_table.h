@@ -12,6 +12,7 @@
 #include "support/recording_roles.h"
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QStringList>
 
@@ -28,6 +29,7 @@ struct TableAtSettlement {
     std::vector<double> handScores;
     std::vector<double> coinChanges;
     std::vector<QStringList> scoreLists;
+    QStringList coinLabels;
     bool winPicture = false;
 
     bool operator==(const TableAtSettlement &) const = default;
@@ -35,7 +37,7 @@ struct TableAtSettlement {
         out << "hand " << at.hand.size() << " cards, play rows";
         for (int n : at.playRows)
             out << ' ' << n;
-        out << ", score lists:";
+        out << ", coins " << at.coinLabels.join(u' ').toStdString() << ", score lists:";
         for (const QStringList &list : at.scoreLists)
             out << " [" << list.join(u'|').toStdString() << ']';
         return out;
@@ -59,6 +61,7 @@ inline TableAtSettlement Snapshot(Table &table) {
     for (std::size_t v = 0; v < Views; ++v) {
         at.handScores.push_back(state.Player[v].HandScore);
         at.coinChanges.push_back(state.CoinChange[v]);
+        at.coinLabels << table.mainForm().Cash[v]->text();
     }
     for (QListWidget *list : table.panels().score().State)
         at.scoreLists.push_back(Lines(list));
