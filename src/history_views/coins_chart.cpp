@@ -82,6 +82,9 @@ void CoinsChart::ShowHands(const std::vector<HandHeader> &headers) {
     line->setName(points.size() > 0 && points.back().bars ? QStringLiteral("金条")
                                                           : QStringLiteral("金币"));
     line->setPen(QPen(Ink, 2));
+    // Every hand a dot on the line, so that even one hand shows.
+    line->setPointsVisible(true);
+    line->setMarkerSize(4);
     auto *landlord =
         Marks(QStringLiteral("地主胜"), LandlordRed, QScatterSeries::MarkerShapeRectangle);
     auto *farmer = Marks(QStringLiteral("农民胜"), FarmerGreen, QScatterSeries::MarkerShapeCircle);
@@ -113,6 +116,7 @@ void CoinsChart::ShowHands(const std::vector<HandHeader> &headers) {
         const qreal margin = std::max<qreal>(10, static_cast<qreal>(high->coins - low->coins) / 10);
         coins->setRange(static_cast<qreal>(low->coins) - margin,
                         static_cast<qreal>(high->coins) + margin);
+        coins->applyNiceNumbers();
         const std::int64_t first = points.front().atMs;
         const std::int64_t last = std::max<std::int64_t>(points.back().atMs, first + 60'000);
         time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));

@@ -43,11 +43,11 @@ ReplayBar::ReplayBar(QWidget *table) : QWidget(table) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(PanelRim + 4, PanelTitleBand + 2, PanelRim + 4, PanelRim);
     row->setSpacing(4);
-    restartButton = BarButton(QStringLiteral("⏮"), this);
+    restartButton = BarButton(QStringLiteral("|◀"), this);
     restartButton->setToolTip(QStringLiteral("从头开始"));
     playButton = BarButton(QStringLiteral("▶"), this);
     playButton->setToolTip(QStringLiteral("播放/暂停"));
-    stepButton = BarButton(QStringLiteral("⏭"), this);
+    stepButton = BarButton(QStringLiteral("▶|"), this);
     stepButton->setToolTip(QStringLiteral("下一步"));
     for (QPushButton *button : {restartButton, playButton, stepButton})
         row->addWidget(button);
