@@ -6,6 +6,7 @@
 #include "shell/replay_session.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,13 +41,18 @@ int Replay(const HistoryCommand &command) {
         QMessageBox::warning(nullptr, QStringLiteral("牌局回放"), problem);
         return 2;
     }
+    const double handSeconds = hand.entries.empty() ? 0 : hand.entries.back().ms / 1000.0;
     TableOptions options;
     options.terminate = [] { QApplication::exit(0); };
     ReplaySession session(std::move(hand), std::move(options));
     session.Start();
+    QElapsedTimer replaying; // from the table's first frame on
+    replaying.start();
     session.SetSpeed(command.speed);
     if (!command.shot.isEmpty())
-        session.Finished = [&session, shot = command.shot] {
+        session.Finished = [&session, &replaying, handSeconds, shot = command.shot] {
+            std::printf("replay: a hand of %.1f s played in %.1f s\n", handSeconds,
+                        static_cast<double>(replaying.elapsed()) / 1000.0);
             QTimer::singleShot(DrawSettleMs, &session, [&session, shot] {
                 const bool saved = SaveShot(session.table().mainForm(), shot);
                 std::printf("replay: %s %s\n", saved ? "saved" : "could not save",

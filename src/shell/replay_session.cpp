@@ -3,6 +3,7 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "history/replay_socket.h"
+#include "history/scaled_clock.h"
 #include "history_views/replay_bar.h"
 #include "net/table_timer.h"
 #include "state/clock.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace drovash {
 namespace {
@@ -49,6 +52,7 @@ ReplaySession::ReplaySession(HandFile hand, TableOptions base)
         ownClock_ = std::make_unique<SteadyClock>();
         clock_ = ownClock_.get();
     }
+    tableClock_ = std::make_unique<ScaledClock>(*clock_);
     video_ = std::make_unique<NoVideoLink>();
     timer_ = std::make_unique<TableTimer>(ReplayTickMs, base_.manualTimers);
     timer_->Tick = [this] { Tick(); };
@@ -74,7 +78,7 @@ void ReplaySession::Build() {
     table_.reset();
     socket_ = std::make_unique<ReplaySocket>(hand_.entries, *clock_);
     TableOptions options = base_;
-    options.clock = clock_;
+    options.clock = tableClock_.get();
     options.socket = socket_.get();
     options.videoSocket = video_.get();
     options.hallDir = options.hallDir.isEmpty() ? noHall_.path() : options.hallDir;
@@ -87,6 +91,8 @@ void ReplaySession::Build() {
     if (!table_->Start(ReplayLaunchLine(hand_.header)))
         return;
     table_->state.Replaying = true;
+    pumpMs_ = table_->pump().TimerBong.Interval();
+    flightMs_ = table_->trmMovePai().Interval();
     bar_ = new ReplayBar(&table_->mainForm());
     bar_->PlayPause = [this](bool play) {
         playing_ = play;
@@ -101,6 +107,7 @@ void ReplaySession::Build() {
     bar_->SpeedChosen = [this](double speed) { SetSpeed(speed); };
     bar_->Restart = [this] { Restart(); };
     socket_->SetSpeed(speed_);
+    PaceTable();
     if (playing_)
         socket_->Play();
     bar_->show();
@@ -113,7 +120,18 @@ void ReplaySession::SetSpeed(double speed) {
     speed_ = speed;
     if (socket_)
         socket_->SetSpeed(speed);
+    PaceTable();
     ShowBar();
+}
+
+// The table's time runs at the replay's speed: its pump takes the frames as
+// fast as they come, and the countdowns and the deal's cards keep pace.
+void ReplaySession::PaceTable() {
+    tableClock_->SetSpeed(speed_);
+    if (!table_ || pumpMs_ <= 0)
+        return;
+    table_->pump().TimerBong.SetInterval(std::max(1, static_cast<int>(pumpMs_ / speed_)));
+    table_->trmMovePai().SetInterval(std::max(1, static_cast<int>(flightMs_ / speed_)));
 }
 
 void ReplaySession::ShowBar() {

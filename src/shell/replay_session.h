@@ -15,6 +15,7 @@
 namespace drovash {
 
 class NoVideoLink;
+class ScaledClock;
 class ReplayBar;
 class ReplaySocket;
 class TableTimer;
@@ -55,11 +56,15 @@ private:
     void Build();
     void ShowBar();
     void KeepSendingControlsOff();
+    void PaceTable();
 
     HandFile hand_;
     TableOptions base_;
     std::unique_ptr<const Clock> ownClock_;
     const Clock *clock_ = nullptr;
+    std::unique_ptr<ScaledClock> tableClock_; // the table's time, at the replay's speed
+    int pumpMs_ = 0;                          // the table's own timer intervals at 1x
+    int flightMs_ = 0;
     QTemporaryDir noHall_; // a hall folder with no hall in it
     std::unique_ptr<NoVideoLink> video_;
     std::unique_ptr<ReplaySocket> socket_;

@@ -1,5 +1,6 @@
 #include "history/replay_socket.h"
 
+#include "history/scaled_clock.h"
 #include "state/clock.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,27 @@ TEST(ReplaySocket, StepsOneFrameAtATimeAndSwallowsWhatIsSent) {
     Frame out{};
     f.socket.SendData(out);
     EXPECT_EQ(f.socket.Swallowed(), static_cast<qsizetype>(FrameSize));
+}
+
+} // namespace
+} // namespace drovash
+
+namespace drovash {
+namespace {
+
+TEST(ScaledClock, RunsAtItsSpeedAndNeverJumps) {
+    ManualClock base;
+    ScaledClock clock(base);
+    const double start = clock.Now();
+    base.Advance(1);
+    EXPECT_DOUBLE_EQ(clock.Now() - start, 1);
+    clock.SetSpeed(4);
+    EXPECT_DOUBLE_EQ(clock.Now() - start, 1); // the change itself moves no time
+    base.Advance(1);
+    EXPECT_DOUBLE_EQ(clock.Now() - start, 5);
+    clock.SetSpeed(0.5);
+    base.Advance(2);
+    EXPECT_DOUBLE_EQ(clock.Now() - start, 6);
 }
 
 } // namespace
