@@ -118,8 +118,9 @@ void StepCountdown(TableContext &context, int slot, double &mark, bool warnAloud
     if (!state.LoginOk || !state.TaskOn[static_cast<std::size_t>(slot)] ||
         !SecondPassed(context, mark))
         return;
+    // A replay waits at 0 for what the player did then.
     if (state.Countdown <= 0)
-        return expired(context);
+        return state.Replaying ? void() : expired(context);
     --state.Countdown;
     const bool warning = state.Countdown < WarningBelow;
     if (warning && warnAloud)

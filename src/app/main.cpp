@@ -2,7 +2,9 @@
 
 #include "app/usage.h"
 #include "drovash/version.h"
+#include "history/hand_folder.h"
 #include "protocol/hall_socket.h"
+#include "shell/history_commands.h"
 #include "shell/launch_line.h"
 #include "shell/operator_site_setting.h"
 #include "shell/program_folder.h"
@@ -48,6 +50,19 @@ int main(int argc, char *argv[]) {
         std::puts("drovash " DROVASH_VERSION);
         return 0;
     }
+    // A replay and the chart need no hall, no server and no launch line.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto history = drovash::ParseHistoryCommand(arguments)) {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("drovash"));
+        QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
+        QApplication::setDesktopFileName(QStringLiteral("org.drovash.Drovash"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setWindowIcon(ProgramIcon());
+        return drovash::RunHistoryCommand(*history);
+    }
     // A hall socket folder that others could reach would let them pose as
     // the hall: the client does not start with one.
     const drovash::HallSocketFolder hallFolder = drovash::HallSocketDir();
@@ -77,6 +92,7 @@ int main(int argc, char *argv[]) {
             drovash::InFolder(drovash::ProgramFolder(), QStringLiteral("drovash-webengine.so")),
             surface, drovash::WebPaneSettings{drovash::WritableFolder(), {}, geteuid() == 0});
     };
+    options.handsFolder = drovash::HandsFolder();
     drovash::Table table(options);
     QApplication::setWindowIcon(ProgramIcon());
     table.Start(drovash::JoinCommandLine(app.arguments().mid(1)));

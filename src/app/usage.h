@@ -5,6 +5,8 @@ namespace drovash {
 
 inline constexpr const char *ClientUsage =
     "usage: drovash LAUNCH-LINE\n"
+    "       drovash --replay FILE [--speed 0.5|1|2|4] [--shot PNG]\n"
+    "       drovash --chart [FOLDER] [--shot PNG]\n"
     "       drovash --help | --version\n"
     "\n"
     "The Kelvra table client. A game hall starts it with a launch line of thirteen\n"
@@ -14,6 +16,11 @@ inline constexpr const char *ClientUsage =
     "  user, proxy password, turn-time switch (1 zeroes the turn time), hall window\n"
     "  title, window caption.\n"
     "The whole command line, joined with single blanks, is the launch line.\n"
+    "\n"
+    "Every hand is kept in $XDG_DATA_HOME/drovash/hands/ (else\n"
+    "~/.local/share/drovash/hands/). --replay FILE plays one back on the table;\n"
+    "--chart draws the coins over the kept hands; --shot saves the window to a\n"
+    "picture once it is drawn and ends.\n"
     "\n"
     "For a table on this computer run drovash-practice.\n"
     "\n"

@@ -56,11 +56,15 @@ bool Connection::SendQueuedFrame() {
     Frame frame;
     rings.TakeQueuedFrame(frame);
     Winsock1.SendData(frame);
+    if (FrameSent)
+        FrameSent(frame);
     return true;
 }
 
 void Connection::SendDirect(const Frame &frame) {
     Winsock1.SendData(frame);
+    if (FrameSent)
+        FrameSent(frame);
 }
 
 } // namespace drovash

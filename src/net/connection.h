@@ -46,6 +46,9 @@ public:
     // Frames that bypass the ring (login, reconnect login, leave).
     void SendDirect(const Frame &frame);
 
+    // Each frame as it goes out on the socket.
+    std::function<void(const Frame &)> FrameSent;
+
 private:
     TableState &state_;
     FrameLogFile &log_;

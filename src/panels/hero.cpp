@@ -3,8 +3,10 @@
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace drovash {
@@ -14,6 +16,21 @@ constexpr double Points = 10.5;
 constexpr std::array<int, 3> ColumnX{144, 280, 416};
 constexpr int ListTop = 80;
 constexpr QSize ListSize(129, 310);
+
+constexpr int ButtonsLeft = 14;
+constexpr int ButtonsTop = 8;
+
+QPushButton *HeroButton(const QString &text, QWidget *parent, QPoint at) {
+    auto *button = new QPushButton(text, parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: #4a2608; font-weight: bold; border: 1px solid #6b3f1f;"
+                       " border-radius: 4px; padding: 1px 4px; background: #e2b84a; }"
+                       "QPushButton:disabled { color: #a08660; background: #d8c9a0; }"));
+    button->setGeometry(QRect(at, QSize(44, 20)));
+    button->show();
+    return button;
+}
 
 QString Indexed(const char *name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
@@ -49,7 +66,19 @@ Hero::Hero(PictureCache &pictures, QWidget *owner)
                          [this, list] { Follow(list); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, this,
                          [this, list] { Replay(list); });
+        auto *replay = new QAction(QStringLiteral("回放"), list);
+        QObject::connect(replay, &QAction::triggered, this, [this] { ReplayKept(); });
+        list->addAction(replay);
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
+    replayButton = HeroButton(QStringLiteral("回放"), this, {ButtonsLeft, ButtonsTop});
+    chartButton = HeroButton(QStringLiteral("走势"), this, {ButtonsLeft + 48, ButtonsTop});
+    replayButton->setEnabled(false);
+    QObject::connect(replayButton, &QPushButton::clicked, this, [this] { ReplayKept(); });
+    QObject::connect(chartButton, &QPushButton::clicked, this, [this] {
+        if (ShowCoinsChart)
+            ShowCoinsChart();
+    });
 }
 
 std::array<QListWidget *, 4> Hero::Lists() const {
@@ -97,12 +126,29 @@ void Hero::Follow(QListWidget *leader) {
         list->verticalScrollBar()->setValue(top);
     }
     following_ = false;
+    ShowReplayable();
 }
 
+void Hero::ShowReplayable() {
+    replayButton->setEnabled(HasKeptHand && SelectedHand() >= 1 && HasKeptHand(SelectedHand()));
+}
+
+// The record in the score board, and the hand itself on the table when it was kept.
 void Hero::Replay(QListWidget *list) {
     const int hand = list->currentRow() + 1;
     if (hand >= 1 && ReplayHand)
         ReplayHand(hand);
+    ReplayKept();
+}
+
+int Hero::SelectedHand() const {
+    return Num->currentRow() + 1;
+}
+
+void Hero::ReplayKept() {
+    const int hand = SelectedHand();
+    if (hand >= 1 && HasKeptHand && HasKeptHand(hand) && ReplayKeptHand)
+        ReplayKeptHand(hand);
 }
 
 } // namespace drovash

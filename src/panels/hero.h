@@ -9,6 +9,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace drovash {
 
@@ -28,6 +29,14 @@ public:
 
     // Asked to show hand `hand` (1 for the first row) from the record.
     std::function<void(int hand)> ReplayHand;
+    // The kept file of hand `hand`: whether there is one, and its replay.
+    std::function<bool(int hand)> HasKeptHand;
+    std::function<void(int hand)> ReplayKeptHand;
+    // The coins chart.
+    std::function<void()> ShowCoinsChart;
+
+    QPushButton *replayButton = nullptr; // "回放": the selected hand on the table
+    QPushButton *chartButton = nullptr;  // "走势": the coins over time
 
     // One finished hand: its number line and a line per view.
     void AddHand(const QString &numberLine, const std::array<QString, 3> &grades);
@@ -35,6 +44,8 @@ public:
     void ClearHands();
     // All four lists scrolled so the newest hand is in sight.
     void ScrollToNewest();
+    // The replay button is on when the selected hand was kept.
+    void ShowReplayable();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,6 +54,8 @@ private:
     std::array<QListWidget *, 4> Lists() const;
     void Follow(QListWidget *leader);
     void Replay(QListWidget *list);
+    void ReplayKept();
+    int SelectedHand() const;
 
     bool following_ = false;
     bool loaded_ = false;

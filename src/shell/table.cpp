@@ -13,6 +13,7 @@
 #include "display/picture_cache.h"
 #include "display/turn_clock.h"
 #include "display/window_frame.h"
+#include "history/hand_keeper.h"
 #include "net/keep_alive.h"
 #include "net/tcp_game_socket.h"
 #include "panels/chu_pai.h"
@@ -101,7 +102,10 @@ void Table::BuildParts() {
     exits_ = std::make_unique<TableExits>(*socket_, options_.terminate);
     hallLink_ = std::make_unique<HallLink>(options_.hallDir);
     hallLink_->SetTitle(QStringLiteral("Quenmere")); // until the launch line names the hall
-    hall_ = std::make_unique<TableHall>(*hallLink_, [this] { exits_->EndProgram(); });
+    hall_ = std::make_unique<TableHall>(*hallLink_, [this] {
+        if (!options_.withoutHall)
+            exits_->EndProgram();
+    });
     pump_ = std::make_unique<Pump>(state, *connection_, *hall_, manual);
     pause_ = std::make_unique<TablePause>(*pump_, manual);
     mainForm_ = std::make_unique<MainForm>();
@@ -187,15 +191,27 @@ void Table::BuildParts() {
     frame_ = std::make_unique<WindowFrame>(*mainForm_, *pictures_);
     dispatcher_ = std::make_unique<Dispatcher>(*context_, GameLog);
     frmReconnect_ = std::make_unique<ReconnectController>(state, *socket_, manual);
+    if (options_.handsFolder)
+        handKeeper_ = std::make_unique<HandKeeper>(state, *clock_, *options_.handsFolder, [this] {
+            HandHeader header;
+            header.account = launch.UserId;
+            header.room = launch.RoomName;
+            return header;
+        });
 }
 
 // Who answers what, in one place.
 void Table::WireParts() {
     TableContext &context = *context_;
     pump_->DispatchFrame = [this](const Frame &frame) {
+        if (handKeeper_)
+            handKeeper_->Received(frame);
         dispatcher_->DispatchFrame(frame);
+        if (handKeeper_)
+            handKeeper_->Dispatched(frame);
         TellSoundFailed();
     };
+    WireHistory();
     pump_->ReturnToHall = [this] { exits_->ReturnToHall(); };
     pump_->EndProgram = [this] { exits_->EndProgram(); };
     pump_->LoadReconnectForm = [this] { frmReconnect_->Load(); };
@@ -277,6 +293,10 @@ void Table::WireParts() {
             window->hide();
         sound_->HideSettingsWindow();
         chat_->TableClosed();
+        if (handKeeper_) {
+            handKeeper_->CutOff();
+            handKeeper_->Flush();
+        }
         GameLog.Close();
     };
     frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };

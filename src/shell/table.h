@@ -41,6 +41,8 @@ class DealAnimation;
 class ExitDialog;
 class GameSocket;
 class HallLink;
+class CoinsChart;
+class HandKeeper;
 class HoverFaces;
 class KeyboardPlay;
 class MainForm;
@@ -90,6 +92,14 @@ struct TableOptions {
     std::optional<AidSwitches> aids;
     // A start-up warning box (title "警告"); empty: a modal message box.
     std::function<void(const QString &)> showWarning;
+    // Where the hands the table sees are kept (history/hand_folder.h);
+    // empty: they are not kept.
+    std::optional<QString> handsFolder;
+    // A table with no hall behind it (a replay): the hall's absence ends it
+    // only when the player leaves.
+    bool withoutHall = false;
+    // Plays a kept hand back; empty: `drovash --replay FILE` beside this one.
+    std::function<void(const QString &path)> openReplay;
     // A notice box without a title; empty: a modal message box.
     std::function<void(const QString &)> showMessage;
     // Ends the process at once; empty: _exit(0). A test's version returns,
@@ -139,6 +149,10 @@ public:
     PictureCache &pictures() { return *pictures_; }
     const PictureIds &ids() const { return ids_; }
     KeyboardPlay &keyboard() { return *keyboard_; }
+    // Null when the table keeps no hands.
+    HandKeeper *handKeeper() { return handKeeper_.get(); }
+    // Null until the history board opened it.
+    CoinsChart *coinsChart() { return coinsChart_; }
 
     // A hall order arrived over the hall socket (after any pause).
     void HallOrder(std::uint32_t message);
@@ -194,6 +208,10 @@ private:
     // The player's sound settings from the last run: the switches, the
     // volumes and (laid out with the table) the cloth.
     void RestoreSoundSettings();
+    // The kept hands: recorded around the dispatch, replayed and charted
+    // from the history board.
+    void WireHistory();
+    void ShowCoinsChart();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void WindowChanged(MinimiseWatch::Change change);
 
@@ -242,6 +260,8 @@ private:
     std::unique_ptr<DealAnimation> deal_;
     std::unique_ptr<HoverFaces> hover_;
     std::unique_ptr<WindowFrame> frame_;
+    std::unique_ptr<HandKeeper> handKeeper_;
+    CoinsChart *coinsChart_ = nullptr; // a child of the table window, made at its first opening
     KeyState keys_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     CardSweep sweep_;

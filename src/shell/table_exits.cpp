@@ -110,6 +110,8 @@ void TableExits::CloseForHall(std::function<void()> then) {
 }
 
 void TableExits::CloseTable() {
+    if (Closing)
+        Closing();
     TableState &state = context_->state;
     MainForm &form = context_->form;
     state.InHand = false;

@@ -61,6 +61,8 @@ public:
     // Before the program ends: the table's other windows close and the frame
     // log is closed.
     std::function<void()> Unloading;
+    // The table is about to close, whatever the way out.
+    std::function<void()> Closing;
 
 private:
     // CloseTable, and the table cleared for whatever comes next.

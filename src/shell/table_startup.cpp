@@ -7,6 +7,7 @@
 #include "display/screen_metrics.h"
 #include "display/table_layout.h"
 #include "display/window_frame.h"
+#include "history/hand_folder.h"
 #include "protocol/outbound_frames.h"
 #include "shell/hall_link.h"
 #include "shell/program_folder.h"
@@ -16,6 +17,7 @@
 #include "sound/mixer_sound.h"
 #include "video/table_video.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -50,6 +52,10 @@ bool ProxyCredentialsFit(const LaunchLine &line) {
 } // namespace
 
 bool Table::Start(const QString &launchLine) {
+    // Old hands go before the table writes new ones.
+    if (options_.handsFolder)
+        PruneHands(*options_.handsFolder, QDateTime::currentMSecsSinceEpoch(),
+                   ReadKeepLimits(settingsFolder_));
     Guarded([&] {
         try {
             RunStartup(launchLine);

@@ -87,6 +87,9 @@ struct TableState {
     std::int16_t PlayerCount = 0;
     std::int16_t SeatInfoCount = 0;
     bool InHand = false;
+    // The table plays a kept hand back: the player's own plays come from the
+    // server's relay and nothing acts for the player.
+    bool Replaying = false;
     bool HandPrepared = false;
     bool IsSpectator = false;
     bool LoginOk = false;

@@ -9,6 +9,7 @@
 #include "rules/card.h"
 #include "state/table_state.h"
 #include "table/hand_view.h"
+#include "table/replayed_play.h"
 #include "table/seen_cards.h"
 #include "table/table_context.h"
 #include "table/table_sounds.h"
@@ -23,8 +24,12 @@ void HandlePlay(TableContext &context, const Frame &frame) {
     MainForm &form = context.form;
     const PlayFields played = DecodePlayFrame(frame);
     const int view = ViewOfSeat(played.seat & 0x0F, state.Player[0].Seat);
-    if (view == 0)
+    // The player's own play was drawn when it was made, except in a replay.
+    if (view == 0) {
+        if (state.Replaying)
+            ShowReplayedLocalPlay(context, played);
         return;
+    }
     const auto v = static_cast<std::size_t>(view);
     auto &images = form.CardImagesOf(view);
 

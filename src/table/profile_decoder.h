@@ -4,6 +4,7 @@
 // the player picture and the captions under it. Widget-free.
 
 #include "protocol/frame.h"
+#include "protocol/seat_info_frame.h"
 #include "state/table_state.h"
 
 #include <QString>
@@ -13,33 +14,6 @@
 #include <cstdint>
 
 namespace drovash {
-
-// Byte offsets of the seat-info frame.
-namespace SeatInfoAt {
-inline constexpr std::size_t ReceiverSeat = 6; // the local player's seat bit
-inline constexpr std::size_t NickName = 16;    // 32, mixed text
-inline constexpr std::size_t Face = 48;        // 16, ASCII
-inline constexpr std::size_t Male = 64;
-inline constexpr std::size_t HomePlace = 72; // 8, double-byte text
-inline constexpr std::size_t Points = 80;
-inline constexpr std::size_t Credit = 88;
-inline constexpr std::size_t Coins = 96;
-inline constexpr std::size_t Spare1 = 104;
-inline constexpr std::size_t LevelName = 112; // 16, double-byte text
-inline constexpr std::size_t Spare2 = 128;
-inline constexpr std::size_t Spare3 = 136;
-inline constexpr std::size_t Spare4 = 144;
-inline constexpr std::size_t Logins = 152;
-inline constexpr std::size_t Drops = 156;
-inline constexpr std::size_t Wins = 160;
-inline constexpr std::size_t Losses = 164;
-inline constexpr std::size_t Account = 168; // 16, ASCII
-inline constexpr std::size_t Title = 184;   // 24, double-byte text
-inline constexpr std::size_t Ready = 208;
-inline constexpr std::size_t Tag1 = 210;   // 8, ASCII
-inline constexpr std::size_t Tag2 = 218;   // 8, ASCII
-inline constexpr std::size_t Spare5 = 226; // its low four bits are the player's seat bit
-} // namespace SeatInfoAt
 
 // Byte offsets of the ready frame.
 namespace ReadyAt {

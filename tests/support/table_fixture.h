@@ -97,6 +97,7 @@ struct TableFixture {
         options.hallDir = dir.path();
         options.logFolder = dir.path();
         options.recordFolder = dir.path();
+        options.handsFolder = dir.filePath(QStringLiteral("hands"));
         options.manualTimers = true;
         options.clock = &clock;
         options.screen = screen_;
