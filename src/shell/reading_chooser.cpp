@@ -68,13 +68,6 @@ ReadingChooser::ReadingChooser(QWidget *parent) : QWidget(parent, parent ? Qt::W
     }
 }
 
-void ReadingChooser::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape)
-        return hide();
-    // The table waits for the choice.
-    event->accept();
-}
-
 QWidget *ReadingChooser::Row(int index) const {
     return index >= 0 && index < static_cast<int>(rows_.size())
                ? rows_[static_cast<std::size_t>(index)]
@@ -152,8 +145,12 @@ void ReadingChooser::keyPressEvent(QKeyEvent *event) {
         if (keyed_ >= 0 && keyed_ < rows)
             static_cast<ReadingRow *>(rows_[static_cast<std::size_t>(keyed_)])->Chosen();
         return;
+    case Qt::Key_Escape:
+        hide(); // nothing played
+        return;
     default:
-        QWidget::keyPressEvent(event); // Esc closes the popup, nothing played
+        // The table waits for the choice.
+        event->accept();
     }
 }
 
