@@ -1,5 +1,6 @@
 // The history board's "走势" opens the coins chart over the kept hands.
 
+#include "display/table_windows.h"
 #include "history/coins_history.h"
 #include "history/hand_folder.h"
 #include "history_views/coins_chart.h"
@@ -55,7 +56,7 @@ TEST(CoinsChart, OpensFromTheHistoryBoardOverTheKeptFiles) {
     for (const HandHeader &header : headers)
         ASSERT_FALSE(SaveHand(folder, HandFile{header, {}}).isEmpty());
     Hero &hero = t.table->panels().hero();
-    hero.show();
+    ShowOnTable(hero); // above the table's pieces, as the table opens it
     ClickAt(hero.chartButton);
     CoinsChart *chart = t.table->coinsChart();
     ASSERT_NE(chart, nullptr);

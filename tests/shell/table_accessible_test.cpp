@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QWidget>
 
 #include <map>
 
@@ -32,8 +33,13 @@ struct Heard {
 void Walk(QAccessibleInterface *node, std::map<QString, Heard> &out) {
     if (!node || node->state().invisible)
         return;
+    // A side window that is not open hides its pieces from the reader.
+    if (const auto *widget = qobject_cast<const QWidget *>(node->object());
+        widget && !widget->isVisible())
+        return;
     if (QObject *object = node->object(); object && !object->objectName().isEmpty())
-        out[object->objectName()] = {node->role(), node->text(QAccessible::Name)};
+        // The table's own control first: the boards on it reuse its names.
+        out.emplace(object->objectName(), Heard{node->role(), node->text(QAccessible::Name)});
     for (int i = 0; i < node->childCount(); ++i)
         Walk(node->child(i), out);
 }
