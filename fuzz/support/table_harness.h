@@ -7,7 +7,7 @@
 #include "net/game_socket.h"
 #include "shell/table.h"
 #include "state/clock.h"
-#include "support/quiet_video_socket.h"
+#include "video/no_video_link.h"
 
 #include <QByteArray>
 #include <QLocalServer>
@@ -59,7 +59,7 @@ private:
     QByteArray toHall_;
     ManualClock clock_;
     MemorySocket socket_;
-    QuietVideoSocket video_;
+    NoVideoLink video_;
     std::unique_ptr<Table> table_;
     long long dispatched_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A video relay link that reaches nothing: a table playing a kept hand back
-// has no one to film for and no relay to log in to.
+// (or fed frames by a fuzzer) has no one to film for and no relay to log in to.
 
 #include "video/p2p_socket.h"
 
