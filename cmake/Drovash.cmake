@@ -45,13 +45,20 @@ function(drovash_test name)
                ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
-# drovash_bench(<name> SOURCES ... DEPS ...)
+# drovash_bench(<name> [WIDGETS] SOURCES ... DEPS ...)
+# WIDGETS: the benchmarks draw widgets, so their main runs an offscreen
+# QApplication around the benchmark run.
 function(drovash_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   set(target bench_${name})
   add_executable(${target} ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  if(ARG_WIDGETS)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/widgets_bench_main.cpp)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark Qt6::Widgets)
+  else()
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
   drovash_warnings(${target})
 endfunction()
 

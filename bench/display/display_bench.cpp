@@ -7,7 +7,6 @@
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -67,12 +66,3 @@ BENCHMARK(DealFlightStepRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace drovash
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

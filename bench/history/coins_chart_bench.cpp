@@ -5,7 +5,6 @@
 #include "history/hand_folder.h"
 #include "history_views/coins_chart.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -59,12 +58,3 @@ BENCHMARK(ChartOfKeptHands)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace drovash
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
