@@ -7,7 +7,6 @@
 #include "display/picture_ids.h"
 #include "display/table_layout.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace drovash {

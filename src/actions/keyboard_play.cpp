@@ -217,6 +217,10 @@ void KeyboardPlay::Refresh(const TableContext &context) {
     }
     const int image = context.state.Player[0].Cards[static_cast<std::size_t>(focus_)].Ctrl;
     PictureBox *card = context.form.cardImage0[static_cast<std::size_t>(image)];
+    // Called every tick: a mark already in place is left alone.
+    if (mark_->parentWidget() == card && mark_->isVisibleTo(card) &&
+        mark_->geometry() == card->rect())
+        return;
     if (mark_->parentWidget() != card)
         mark_->setParent(card);
     mark_->setGeometry(card->rect());

@@ -37,6 +37,16 @@ QIcon ProgramIcon() {
     return QIcon::fromTheme(QStringLiteral("org.drovash.Drovash"), builtIn);
 }
 
+void NameApplication() {
+    QApplication::setApplicationName(QStringLiteral("drovash"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
+    QApplication::setApplicationVersion(QStringLiteral(DROVASH_VERSION));
+    // The window's class (the application name) and desktop file name let a
+    // dock group the table under the program's launcher and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.drovash.Drovash"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -56,10 +66,7 @@ int main(int argc, char *argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto history = drovash::ParseHistoryCommand(arguments)) {
         QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("drovash"));
-        QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
-        QApplication::setDesktopFileName(QStringLiteral("org.drovash.Drovash"));
-        QApplication::setQuitOnLastWindowClosed(false);
+        NameApplication();
         QApplication::setWindowIcon(ProgramIcon());
         return drovash::RunHistoryCommand(*history);
     }
@@ -71,13 +78,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("drovash"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Drovash"));
-    QApplication::setApplicationVersion(QStringLiteral(DROVASH_VERSION));
-    // The window's class (the application name) and desktop file name let a
-    // dock group the table under the program's launcher and icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.drovash.Drovash"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    NameApplication();
 
     drovash::TableOptions options;
     options.hallDir = hallFolder.path;

@@ -23,6 +23,12 @@ template <typename Number> void Put(Frame &frame, std::size_t at, Number value) 
         frame[at + b] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * b));
 }
 
+// The player's coins as the file keeps them.
+std::int64_t CoinsNow(const TableState &state) {
+    return static_cast<std::int64_t>(
+        std::min<ProfileAmount>(state.Profile[0].Coins, std::numeric_limits<std::int64_t>::max()));
+}
+
 } // namespace
 
 void RestateProfile(const TableState &state, Frame &profile) {
@@ -45,8 +51,7 @@ HandFigures SettledFigures(const TableState &state, const Frame &settlement) {
     figures.landlord = state.Player[0].IsLandlord;
     figures.handScore = Whole(state.Player[0].HandScore);
     figures.coinChange = Whole(state.CoinChange[0]);
-    figures.coinsAfter = static_cast<std::int64_t>(
-        std::min<ProfileAmount>(state.Profile[0].Coins, std::numeric_limits<std::int64_t>::max()));
+    figures.coinsAfter = CoinsNow(state);
     return figures;
 }
 
@@ -73,8 +78,7 @@ void HandKeeper::Dispatched(const Frame &frame) {
 
 void HandKeeper::CutOff() {
     HandFigures figures;
-    figures.coinsAfter = static_cast<std::int64_t>(
-        std::min<ProfileAmount>(state_.Profile[0].Coins, std::numeric_limits<std::int64_t>::max()));
+    figures.coinsAfter = CoinsNow(state_);
     Keep(figures, 0);
 }
 

@@ -202,6 +202,7 @@ private:
     void ConnectAfresh();
     void ToggleVosSet();
     void TellSoundFailed();
+    void AfterStartup();
     // The cards from now on in the four-colour deck's colours, or not.
     void UseDeck(bool fourColour);
     void HideVosSet();
@@ -252,6 +253,7 @@ private:
     ProxyHandshake proxy_;
     std::unique_ptr<TableTimer> timerProxyWait_;
     bool soundFailureTold_ = false;
+    bool handsPruned_ = false;
     bool starting_ = false; // inside the start-up sequence and its proxy wait
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<VosSet> vosSet_; // made at its first opening, once the table is laid out

@@ -52,10 +52,6 @@ bool ProxyCredentialsFit(const LaunchLine &line) {
 } // namespace
 
 bool Table::Start(const QString &launchLine) {
-    // Old hands go before the table writes new ones.
-    if (options_.handsFolder)
-        PruneHands(*options_.handsFolder, QDateTime::currentMSecsSinceEpoch(),
-                   ReadKeepLimits(settingsFolder_));
     Guarded([&] {
         try {
             RunStartup(launchLine);
@@ -167,14 +163,24 @@ void Table::RunStartup(const QString &launchLine) {
     aids_->autoPlayBadge.Show(state.AutoPlay);
     state.Reconnected = false;
     hallLink_->Hook();
-    // The sound device opens once the window is up and the connection under
-    // way: nothing sounds before the seat, and opening it takes a while.
-    if (mixer_)
-        QTimer::singleShot(0, this, [this] {
-            mixer_->InitSound();
-            if (state.MusicOn)
-                mixer_->StartMusic();
-        });
+    QTimer::singleShot(0, this, [this] { AfterStartup(); });
+}
+
+// What the first seconds do not need waits for the event loop's first pass
+// after the start-up, with the window up and the connection under way.
+void Table::AfterStartup() {
+    // Nothing sounds before the seat, and opening the device takes a while.
+    if (mixer_) {
+        mixer_->InitSound();
+        if (state.MusicOn)
+            mixer_->StartMusic();
+    }
+    // Old hands go once a run, long before the first new one is written.
+    if (options_.handsFolder && !handsPruned_) {
+        handsPruned_ = true;
+        PruneHands(*options_.handsFolder, QDateTime::currentMSecsSinceEpoch(),
+                   ReadKeepLimits(settingsFolder_));
+    }
 }
 
 void Table::LayOutFirst() {

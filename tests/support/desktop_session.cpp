@@ -54,7 +54,8 @@ DesktopSession::~DesktopSession() {
 
 QProcessEnvironment DesktopSession::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "SDL_AUDIODRIVER", "PULSE_SERVER"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "SDL_AUDIODRIVER", "PULSE_SERVER"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
@@ -100,7 +101,8 @@ bool DesktopSession::StartBus() {
 bool DesktopSession::StartCompositor() {
     QStringList arguments{QStringLiteral("--backend=headless-backend.so"),
                           QStringLiteral("--socket=") + QString::fromLatin1(WaylandSocket),
-                          QStringLiteral("--idle-time=0")};
+                          QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"),
+                          QStringLiteral("--height=1024")};
     if (options_.xwayland)
         arguments << QStringLiteral("--xwayland");
     QProcess &compositor =
