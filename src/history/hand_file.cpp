@@ -9,7 +9,6 @@ namespace {
 
 constexpr char Magic[8] = {'D', 'R', 'V', 'H', 'A', 'N', 'D', '\n'};
 constexpr qsizetype MagicSize = sizeof(Magic);
-constexpr qsizetype PreludeSize = MagicSize + 2 + 2; // magic, version, header length
 constexpr qsizetype EntrySize = 4 + 1 + static_cast<qsizetype>(FrameSize);
 constexpr int TextBytesAtMost = 256;
 // A hand of a few hundred frames is long; this keeps a damaged count from
