@@ -12,7 +12,7 @@ namespace {
 // The rate of every sound file: nothing is resampled when a sound is loaded.
 constexpr int Frequency = 22050;
 constexpr int OutputChannels = 1; // every sound file is mono
-constexpr int ChunkSamples = 512; // about 23 ms
+constexpr int ChunkSamples = 2048; // about 93 ms
 
 QString In(const QString &folder, const QString &file) {
     return folder + u'/' + file;

@@ -37,6 +37,13 @@ RelaySocket::~RelaySocket() {
     socket_->abort();
 }
 
+int RelaySocket::RetryDelayMs(int failedTries) {
+    int delay = kRetryMs;
+    for (int i = 0; i < failedTries && delay < kLongestRetryMs; ++i)
+        delay *= 2;
+    return std::min(delay, kLongestRetryMs);
+}
+
 void RelaySocket::SetPeerSlots(int count) {
     peers_.resize(static_cast<std::size_t>(std::clamp(count, 1, kRelayMostSlots)));
 }
@@ -64,7 +71,8 @@ void RelaySocket::VideoLogin(const QString &account, const QByteArray &token) {
     token_ = token;
     wanted_ = true;
     retry_->Stop();
-    Open();
+    Open(); // may lose a connection still open, which counts as no failed try
+    failedTries_ = 0;
 }
 
 void RelaySocket::VideoLogout() {
@@ -94,8 +102,10 @@ void RelaySocket::Lost() {
     const bool wasIn = state_ == kVideoLoggedIn;
     FreeAll();
     state_ = kVideoLoggedOut;
-    if (wanted_)
+    if (wanted_) {
+        retry_->SetInterval(RetryDelayMs(failedTries_++));
         retry_->Start();
+    }
     if (wasIn)
         emit ServerStateChanged(kVideoLoggedOut);
 }
@@ -127,7 +137,9 @@ void RelaySocket::Handle(const RelayMessage &m) {
     switch (m.type) {
     case RelayType::ServerState:
         state_ = m.value;
-        if (state_ != kVideoLoggedIn)
+        if (state_ == kVideoLoggedIn)
+            failedTries_ = 0;
+        else
             FreeAll();
         emit ServerStateChanged(state_);
         break;

@@ -2,7 +2,9 @@
 // The video transport over one TCP connection to the video relay. The relay
 // links two players' slots; this socket keeps each slot's account and state
 // as the relay reports them and asks a peer for its full stream once the
-// peer's format block arrived. Lost connections are retried while logged in.
+// peer's format block arrived. Lost connections are retried while logged in,
+// each failed try waiting twice as long as the one before, up to a few
+// minutes, so a table whose relay is down does not wake for it every while.
 
 #include "video/p2p_socket.h"
 #include "video/relay_protocol.h"
@@ -21,6 +23,9 @@ public:
     // Frames are dropped while more than this many bytes wait to be sent.
     static constexpr qint64 kFrameBacklog = 256 * 1024;
     static constexpr int kRetryMs = 10000;
+    static constexpr int kLongestRetryMs = 160000;
+    // The wait before the next try after `failedTries` tries in a row failed.
+    static int RetryDelayMs(int failedTries);
 
     // manualTime: the retry timer only runs when a test fires it.
     explicit RelaySocket(bool manualTime = false, QObject *parent = nullptr);
@@ -73,6 +78,7 @@ private:
     bool wanted_ = false; // logged in by the program and not logged out
     int state_ = kVideoLoggedOut;
     int framesDropped_ = 0;
+    int failedTries_ = 0; // since the relay last logged us in
 };
 
 } // namespace drovash

@@ -192,5 +192,31 @@ TEST_F(RelaySocketTest, ALostConnectionFreesTheSlotsAndIsRetried) {
     EXPECT_FALSE(socket.RetryTimer().IsActive());
 }
 
+TEST_F(RelaySocketTest, ARelayThatStaysDownIsTriedEverLessOftenUntilItLetsUsIn) {
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost, 0));
+    socket.SetVideoServerPort(gone.serverPort());
+    gone.close(); // nothing listens there now: every try is refused
+
+    socket.VideoLogin("alice", kToken);
+    for (const int seconds : {10, 20, 40, 80, 160, 160}) {
+        ASSERT_TRUE(testing::WaitUntil([&] { return socket.RetryTimer().IsActive(); }));
+        EXPECT_EQ(socket.RetryTimer().Interval(), seconds * 1000);
+        socket.RetryTimer().Fire();
+    }
+
+    // The relay is back: once it lets us in, a later loss is retried soon again.
+    socket.SetVideoServerPort(relay.Port());
+    ASSERT_TRUE(testing::WaitUntil([&] { return socket.RetryTimer().IsActive(); }));
+    socket.RetryTimer().Fire();
+    ASSERT_TRUE(relay.WaitForMessages(1));
+    QSignalSpy states(&socket, &P2PSocket::ServerStateChanged);
+    relay.Answer({.type = RelayType::ServerState, .value = kVideoLoggedIn});
+    ASSERT_TRUE(states.wait(5000));
+    relay.Drop();
+    ASSERT_TRUE(testing::WaitUntil([&] { return socket.RetryTimer().IsActive(); }));
+    EXPECT_EQ(socket.RetryTimer().Interval(), RelaySocket::kRetryMs);
+}
+
 } // namespace
 } // namespace drovash
