@@ -9,10 +9,14 @@ namespace {
 
 // Every picture's format is known from its name. Left to guess it, Qt would
 // load each installed image plugin and its libraries first.
-QPixmap Read(const QString &path) {
+QImage Decode(const QString &path) {
     QImageReader reader(path, path.endsWith(u".jpg") ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap Read(const QString &path) {
+    return QPixmap::fromImage(Decode(path));
 }
 
 } // namespace
@@ -28,8 +32,33 @@ const QPixmap &PictureCache::Picture(int id) {
     return *found;
 }
 
+void PictureCache::DecodeAhead(const std::vector<const char *> &skins) {
+    if (decodedAhead_.valid())
+        return;
+    std::vector<std::pair<QString, QString>> paths; // name, file
+    for (const char *name : skins) {
+        const QString key = QString::fromLatin1(name);
+        if (skins_.contains(key) || ahead_.contains(key))
+            continue;
+        ahead_.append(key);
+        paths.emplace_back(key, SkinPath(name, ratio_));
+    }
+    decodedAhead_ = std::async(std::launch::async, [paths = std::move(paths)] {
+        std::vector<std::pair<QString, QImage>> decoded;
+        for (const auto &[key, path] : paths)
+            decoded.emplace_back(key, Decode(path));
+        return decoded;
+    });
+}
+
 const QPixmap &PictureCache::Skin(const char *name) {
     const QString key = QString::fromLatin1(name);
+    if (ahead_.contains(key)) {
+        // Pixmaps are made on this thread only.
+        for (auto &[decodedKey, image] : decodedAhead_.get())
+            skins_.insert(decodedKey, QPixmap::fromImage(std::move(image)));
+        ahead_.clear();
+    }
     auto found = skins_.find(key);
     if (found == skins_.end())
         found = skins_.insert(key, Read(SkinPath(name, ratio_)));

@@ -95,14 +95,19 @@ QRect Scaled(QRectF design, Units units) {
                  static_cast<int>(std::lround(design.height() * units.y)));
 }
 
+SurfaceSkins SurfaceSkinsFor(Units units) {
+    return {units.Small() ? "table_small" : "table_green"};
+}
+
 void LayoutSurface(MainForm &form, Units units, PictureCache &pictures) {
+    const SurfaceSkins skins = SurfaceSkinsFor(units);
     form.Pic1->setScaledContents(true);
-    form.Pic1->SetPicture(pictures.Skin(units.Small() ? "table_small" : "table_green"));
+    form.Pic1->SetPicture(pictures.Skin(skins.table));
     if (units.Small())
         form.Pic2->SetPicture(pictures.Skin("table_small")); // only small screens borrow it
     form.Pic2->hide();
-    form.imgDinglan->SetPicture(pictures.Skin("dinglan"));
-    form.imgDilan->SetPicture(pictures.Skin("dilan"));
+    form.imgDinglan->SetPicture(pictures.Skin(skins.top));
+    form.imgDilan->SetPicture(pictures.Skin(skins.bottom));
     Place(form.imgDinglan, {0, 0, DesignWidth, 96}, units);
     Place(form.imgDilan, {0, DesignHeight - 117, DesignWidth, 117}, units);
     form.imgDinglan->show();

@@ -26,6 +26,15 @@ void LayoutFirstPass(MainForm &form, Units units, PictureCache &pictures, const 
 // word images, base score, chat area.
 void LayoutSecondPass(MainForm &form, Units units, PictureCache &pictures, const PictureIds &ids);
 
+// The pictures of the table surface and its strips, the biggest of the
+// first paint.
+struct SurfaceSkins {
+    const char *table;
+    const char *top = "dinglan";
+    const char *bottom = "dilan";
+};
+SurfaceSkins SurfaceSkinsFor(Units units);
+
 // The table surface and its strips for the screen's size.
 void LayoutSurface(MainForm &form, Units units, PictureCache &pictures);
 

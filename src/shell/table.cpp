@@ -11,6 +11,8 @@
 #include "display/main_form.h"
 #include "display/picture_box.h"
 #include "display/picture_cache.h"
+#include "display/screen_metrics.h"
+#include "display/table_layout.h"
 #include "display/turn_clock.h"
 #include "display/window_frame.h"
 #include "history/hand_keeper.h"
@@ -110,6 +112,11 @@ void Table::BuildParts() {
     pause_ = std::make_unique<TablePause>(*pump_, manual);
     mainForm_ = std::make_unique<MainForm>();
     pictures_ = std::make_unique<PictureCache>(mainForm_->devicePixelRatioF());
+    {
+        const TableGeometry geometry = TableGeometryForScreen(ScreenSize());
+        const SurfaceSkins skins = SurfaceSkinsFor({geometry.UnitX, geometry.UnitY});
+        pictures_->DecodeAhead({skins.table, skins.top, skins.bottom});
+    }
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
     frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_, mainForm_.get());
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);

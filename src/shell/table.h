@@ -181,6 +181,7 @@ private:
     void RunStartup(const QString &launchLine);
     bool TakeInstanceLock();
     void SizeWindow();
+    QSize ScreenSize() const;
     void LayOutFirst();
     void ShowPlayersOnBoards();
     void LayOutSecond();

@@ -209,12 +209,16 @@ bool Table::TakeInstanceLock() {
     return instanceLock_->tryLock(0);
 }
 
-void Table::SizeWindow() {
+QSize Table::ScreenSize() const {
     QSize screen = options_.screen.value_or(QSize(1280, 1024));
     if (!options_.screen)
         if (const QScreen *primary = QGuiApplication::primaryScreen())
             screen = primary->size();
-    const TableGeometry geometry = TableGeometryForScreen(screen);
+    return screen;
+}
+
+void Table::SizeWindow() {
+    const TableGeometry geometry = TableGeometryForScreen(ScreenSize());
     mainForm_->setGeometry(geometry.window);
     mainForm_->setFixedSize(geometry.window.size());
     mainForm_->Pic1->setGeometry(geometry.surface);

@@ -108,5 +108,26 @@ TEST(TableLayoutFaces, ButtonsStartInTheirNormalFacesAndTheStartButtonInItsStart
     EXPECT_FALSE(form.AnNiu[0]->pixmap().isNull());
 }
 
+TEST(TableSurface, SkinsDecodedAheadAreTheOnesLaidOutAndAreDecodedOnce) {
+    for (const QSize screen : {Large, Small}) {
+        const TableGeometry geometry = TableGeometryForScreen(screen);
+        const Units units{geometry.UnitX, geometry.UnitY};
+        const SurfaceSkins skins = SurfaceSkinsFor(units);
+
+        MainForm ahead, plain;
+        PictureCache aheadPictures, plainPictures;
+        aheadPictures.DecodeAhead({skins.table, skins.top, skins.bottom});
+        LayoutSurface(ahead, units, aheadPictures);
+        LayoutSurface(plain, units, plainPictures);
+
+        for (auto box : {&MainForm::Pic1, &MainForm::imgDinglan, &MainForm::imgDilan}) {
+            const QPixmap shown = (ahead.*box)->pixmap();
+            ASSERT_FALSE(shown.isNull()) << screen.width();
+            EXPECT_EQ(shown.toImage(), (plain.*box)->pixmap().toImage()) << screen.width();
+        }
+        EXPECT_EQ(aheadPictures.Skin(skins.top).cacheKey(), ahead.imgDinglan->pixmap().cacheKey());
+    }
+}
+
 } // namespace
 } // namespace drovash
