@@ -11,7 +11,7 @@ namespace {
 
 // The rate of every sound file: nothing is resampled when a sound is loaded.
 constexpr int Frequency = 22050;
-constexpr int OutputChannels = 1; // every sound file is mono
+constexpr int OutputChannels = 1;  // every sound file is mono
 constexpr int ChunkSamples = 2048; // about 93 ms
 
 QString In(const QString &folder, const QString &file) {

@@ -1,20 +1,17 @@
 #pragma once
-// The local camera on Qt Multimedia. Opening answers with the first real picture, or fails when
-// the camera reports an error or stays silent for a bounded time, so a camera that is missing,
-// busy or silent answers non-zero instead of showing nothing. Nothing waits meanwhile.
+// The local camera. Opening answers with the first real picture, or fails when the camera
+// reports an error or stays silent for a bounded time, so a camera that is missing, busy or
+// silent answers non-zero instead of showing nothing. Nothing waits meanwhile.
 // Pictures come as fast as the camera films; frames go out at about ten a second.
 
+#include "video/camera_device.h"
 #include "video/frame_pacer.h"
 #include "video/video_capture.h"
 
 #include <QTimer>
 
+#include <functional>
 #include <memory>
-
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
 
 namespace drovash {
 
@@ -28,7 +25,11 @@ public:
     static constexpr int kNoCamera = 1;
     static constexpr int kSilentCamera = 2;
 
-    CameraCapture(const Clock &clock, QWidget *previewParent = nullptr, int openWaitMs = 2000);
+    // `device` makes the camera device at the first opening; null: there is none.
+    using DeviceMaker = std::function<std::unique_ptr<CameraDevice>()>;
+
+    CameraCapture(const Clock &clock, DeviceMaker device, QWidget *previewParent = nullptr,
+                  int openWaitMs = 2000);
     ~CameraCapture() override;
 
     int OpenCapture() override;
@@ -36,14 +37,12 @@ public:
     void CloseCapture() override;
 
 private:
-    void OnVideoFrame(const QVideoFrame &frame);
+    bool Wanted();
     void OpeningFailed();
 
     const Clock &clock_;
-    // Made only when a camera is there: the media back end is not woken without one.
-    std::unique_ptr<QVideoSink> sink_;
-    std::unique_ptr<QMediaCaptureSession> session_;
-    std::unique_ptr<QCamera> camera_;
+    DeviceMaker makeDevice_;
+    std::unique_ptr<CameraDevice> device_;
     QTimer openDeadline_;
     bool running_ = false;
     FramePacer pacer_;

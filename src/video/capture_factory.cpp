@@ -1,6 +1,7 @@
 #include "video/capture_factory.h"
 
 #include "video/camera_capture.h"
+#include "video/camera_plugin_loader.h"
 #include "video/test_pattern_capture.h"
 
 #include <QtGlobal>
@@ -21,7 +22,8 @@ std::unique_ptr<VideoCapture> MakeCapture(const CaptureSettings &settings, const
     if (settings.source == CaptureSource::TestPattern)
         return std::make_unique<TestPatternCapture>(settings.playerName, settings.patternColour,
                                                     clock, settings.manualTimer, previewParent);
-    return std::make_unique<CameraCapture>(clock, previewParent);
+    return std::make_unique<CameraCapture>(
+        clock, [] { return LoadCameraDevice(CameraPluginFile()); }, previewParent);
 }
 
 } // namespace drovash

@@ -1,20 +1,19 @@
 // The cameras: the test pattern films frames as its timer is stepped, each in its player's
 // colour; the switches and the setting shape what comes out; a machine without a camera answers
-// non-zero at once; the factory picks the source it is told.
+// non-zero at once, one that fails or stays silent answers non-zero later; the factory picks the
+// source it is told.
 
 #include "pictures.h"
 #include "state/clock.h"
 #include "support/mouse.h"
 #include "video/camera_capture.h"
+#include "video/camera_plugin_loader.h"
 #include "video/capture_factory.h"
 #include "video/frame_codec.h"
 #include "video/test_pattern.h"
 #include "video/test_pattern_capture.h"
 #include "video/video_show.h"
 
-#include <QCameraDevice>
-#include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -164,19 +163,109 @@ TEST(TestPatternCapture, TheMirrorSwitchFlipsOnlyThePreview) {
     EXPECT_EQ(frames[0][0], frames[1][0]) << "the frames sent are not mirrored";
 }
 
-TEST(CameraCapture, NoCameraAnswersNonZeroAtOnce) {
-    if (!QMediaDevices::videoInputs().isEmpty())
-        GTEST_SKIP() << "this machine has a camera";
-    SteadyClock clock;
-    CameraCapture camera(clock);
-    QSignalSpy frames(&camera, &VideoCapture::FrameCaptured);
-    QElapsedTimer took;
-    took.start();
-    EXPECT_NE(camera.OpenCapture(), 0);
-    EXPECT_LT(took.elapsed(), 2500);
-    EXPECT_EQ(frames.size(), 0);
-    camera.StopCapture();
-    camera.CloseCapture();
+// A camera device the test films with by hand.
+struct FakeDevice final : CameraDevice {
+    bool present = true;
+    int starts = 0, stops = 0, closes = 0;
+    Handlers handlers;
+
+    bool Start(Handlers given) override {
+        ++starts;
+        handlers = std::move(given);
+        return present;
+    }
+    void Stop() override { ++stops; }
+    void Close() override { ++closes; }
+
+    // One picture filmed; true when the capture wanted it.
+    bool Film(QColor colour) {
+        if (!handlers.wanted())
+            return false;
+        QImage picture(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+        picture.fill(colour);
+        handlers.picture(picture);
+        return true;
+    }
+};
+
+struct DeviceCamera {
+    explicit DeviceCamera(bool present = true) { device->present = present; }
+    std::unique_ptr<FakeDevice> owned = std::make_unique<FakeDevice>();
+    FakeDevice *device = owned.get();
+    ManualClock clock;
+    int made = 0;
+    CameraCapture camera{clock, [this] {
+                             ++made;
+                             return std::move(owned);
+                         }};
+    QSignalSpy opened{&camera, &VideoCapture::Opened};
+    QSignalSpy frames{&camera, &VideoCapture::FrameCaptured};
+};
+
+TEST(CameraCapture, WithoutACameraOrItsPluginOpeningAnswersNonZeroAtOnce) {
+    ManualClock clock;
+    CameraCapture noPlugin(clock, [] { return std::unique_ptr<CameraDevice>(); });
+    EXPECT_EQ(noPlugin.OpenCapture(), CameraCapture::kNoCamera);
+    EXPECT_FALSE(noPlugin.IsOpening());
+
+    DeviceCamera noCamera(false);
+    EXPECT_EQ(noCamera.camera.OpenCapture(), CameraCapture::kNoCamera);
+    EXPECT_FALSE(noCamera.camera.IsOpening());
+    // Plugged in later: the next opening asks the same device again.
+    noCamera.device->present = true;
+    EXPECT_EQ(noCamera.camera.OpenCapture(), 0);
+    EXPECT_EQ(noCamera.made, 1);
+    EXPECT_EQ(noCamera.device->starts, 2);
+
+    // The real plugin is not beside a test program.
+    CameraCapture missing(clock,
+                          [] { return LoadCameraDevice(QStringLiteral("/nonexistent.so")); });
+    EXPECT_EQ(missing.OpenCapture(), CameraCapture::kNoCamera);
+}
+
+TEST(CameraCapture, TheFirstPictureAnswersTheOpeningAndFramesThenGoAtTheirPace) {
+    DeviceCamera c;
+    ASSERT_EQ(c.camera.OpenCapture(), 0);
+    EXPECT_TRUE(c.camera.IsOpening());
+    EXPECT_TRUE(c.device->Film(Qt::red));
+    ASSERT_EQ(c.opened.size(), 1);
+    EXPECT_EQ(c.opened.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(c.frames.size(), 1);
+
+    // At the same moment the next picture is not even converted; a tenth of a second on it is.
+    EXPECT_FALSE(c.device->Film(Qt::green));
+    c.clock.Advance(0.1);
+    EXPECT_TRUE(c.device->Film(Qt::green));
+    EXPECT_EQ(c.frames.size(), 2);
+
+    c.camera.StopCapture();
+    c.clock.Advance(1.0);
+    EXPECT_FALSE(c.device->Film(Qt::blue)) << "a stopped camera's pictures go nowhere";
+    EXPECT_EQ(c.device->stops, 1);
+    EXPECT_EQ(c.opened.size(), 1);
+}
+
+TEST(CameraCapture, ACameraThatFailsOrStaysSilentWhileOpeningIsLetGoAndAnswersNonZero) {
+    DeviceCamera failing;
+    ASSERT_EQ(failing.camera.OpenCapture(), 0);
+    failing.device->handlers.failed();
+    ASSERT_EQ(failing.opened.size(), 1);
+    EXPECT_EQ(failing.opened.at(0).at(0).toInt(), CameraCapture::kSilentCamera);
+    EXPECT_EQ(failing.device->closes, 1);
+    EXPECT_FALSE(failing.device->Film(Qt::red));
+    failing.device->handlers.failed(); // a late second report answers nothing
+    EXPECT_EQ(failing.opened.size(), 1);
+
+    ManualClock clock;
+    auto silent = std::make_unique<FakeDevice>();
+    FakeDevice *device = silent.get();
+    CameraCapture camera(
+        clock, [&silent] { return std::move(silent); }, nullptr, 20);
+    QSignalSpy opened(&camera, &VideoCapture::Opened);
+    ASSERT_EQ(camera.OpenCapture(), 0);
+    ASSERT_TRUE(opened.wait(5000)); // the opening's deadline
+    EXPECT_EQ(opened.at(0).at(0).toInt(), CameraCapture::kSilentCamera);
+    EXPECT_FALSE(device->Film(Qt::red));
 }
 
 struct SourceCase {
