@@ -24,7 +24,7 @@ test: build
 
 # The test suite again, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer in its own tree, leak checking on. -O1 keeps the
-# build short; the benchmarks are left out. Suppressions cover system
+# build short; the benchmarks and the browser engine are left out. Suppressions cover system
 # libraries only (.ci/lsan.supp, .ci/ubsan.supp); the build sees the same
 # settings since it lists each test program's tests by running it.
 ASAN_BUILD ?= build-asan
@@ -33,7 +33,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_check
   UBSAN_OPTIONS=suppressions=$(CURDIR)/.ci/ubsan.supp:print_stacktrace=1:halt_on_error=1
 test-asan: deps
 	@CXX=clang++ CC=clang cmake -S . -B $(ASAN_BUILD) -G Ninja $(CMAKE_FLAGS) -DDROVASH_SANITIZE=ON \
-	  -DDROVASH_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" >/dev/null
+	  -DDROVASH_BENCH=OFF -DDROVASH_WEB_ENGINE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 

@@ -18,7 +18,10 @@ if(drovash_release_at EQUAL -1)
 endif()
 
 install(TARGETS drovash RUNTIME DESTINATION ${DROVASH_PROGRAM_DIR})
-install(TARGETS drovash_webengine_plugin drovash_camera_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
+install(TARGETS drovash_camera_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
+if(TARGET drovash_webengine_plugin)
+  install(TARGETS drovash_webengine_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
+endif()
 install(FILES resources/chat1.txt resources/chat2.txt resources/chatfilter.ini
               resources/desktop/installed-copy
         DESTINATION ${DROVASH_PROGRAM_DIR})
