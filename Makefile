@@ -47,7 +47,7 @@ package: build
 # libFuzzer targets under ASan and UBSan, built with clang in their own tree.
 fuzz: deps
 	@CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DDROVASH_FUZZ=ON -DBUILD_TESTING=OFF \
-	  -DDROVASH_BENCH=OFF >/dev/null
+	  -DDROVASH_BENCH=OFF -DDROVASH_WEB_ENGINE=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $$(cd fuzz && ls */*_fuzz.cpp | sed 's|/.*||;s|^|fuzz_|')
 
 format:
