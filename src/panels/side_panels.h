@@ -1,10 +1,17 @@
 #pragma once
-// The four side windows of a table, made once and then only shown and
-// hidden: the score board, the history board, the player card and the
-// illegal-play notice. They belong to the table window and go with it.
+// The four side windows of a table, each made when it is first wanted and
+// then only shown and hidden: the score board, the history board, the player
+// card and the illegal-play notice. None is needed before the connect, so
+// none is made during the start-up. They belong to the table window and go
+// with it.
 
 #include <QPointer>
 #include <QString>
+
+#include <QMetaObject>
+
+#include <functional>
+#include <vector>
 
 namespace drovash {
 
@@ -30,6 +37,13 @@ public:
     ChuPai &chuPai();
     const QString &RecordPath() const { return recordPath_; }
 
+    // Runs `wire` on the history board when it is made (at once when it is
+    // already there).
+    void WhenHeroMade(std::function<void(Hero &)> wire);
+    // Hides the side windows made so far; the illegal-play notice too unless
+    // told otherwise.
+    void HideAll(bool noticeToo = true);
+
     // The score board shows hand `hand` of the record, centred on the table.
     void ReplayHand(int hand);
     // The pointer rests on the avatar of view `index`: the player card of a
@@ -39,7 +53,10 @@ public:
 private:
     MainForm &form_;
     const TableState &state_;
+    PictureCache &pictures_;
     QString recordPath_;
+    std::function<void(Hero &)> wireHero_;
+    std::vector<QMetaObject::Connection> hovers_;
     // The table window deletes its children first when it goes before us.
     QPointer<Score> score_;
     QPointer<Hero> hero_;

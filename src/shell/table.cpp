@@ -294,10 +294,10 @@ void Table::WireParts() {
     };
     mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
     exits_->Unloading = [this] {
-        for (QWidget *window : std::initializer_list<QWidget *>{
-                 frmExit_.get(), frmOtherExit_.get(), &panels_->score(), &panels_->hero(),
-                 &panels_->information(), &panels_->chuPai()})
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{frmExit_.get(), frmOtherExit_.get()})
             window->hide();
+        panels_->HideAll();
         sound_->HideSettingsWindow();
         chat_->TableClosed();
         if (handKeeper_) {

@@ -112,9 +112,7 @@ bool TableDialogs::OpenInBrowser(const QString &address) {
 }
 
 void TableDialogs::HideSideWindows() {
-    panels_.score().hide();
-    panels_.hero().hide();
-    panels_.information().hide();
+    panels_.HideAll(false);
     if (HideMoreSideWindows)
         HideMoreSideWindows();
 }

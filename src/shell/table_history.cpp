@@ -15,22 +15,25 @@
 namespace drovash {
 
 void Table::WireHistory() {
-    Hero &hero = panels_->hero();
-    hero.ShowCoinsChart = [this] { ShowCoinsChart(); };
-    if (!handKeeper_)
-        return;
-    connection_->FrameSent = [this](const Frame &frame) { handKeeper_->Sent(frame); };
-    exits_->Closing = [this] { handKeeper_->CutOff(); };
-    handKeeper_->Kept = [this](const QString &) { panels_->hero().ShowReplayable(); };
-    hero.HasKeptHand = [this](int hand) { return !handKeeper_->FileOfHand(hand).isEmpty(); };
-    hero.ReplayKeptHand = [this](int hand) {
-        const QString path = handKeeper_->FileOfHand(hand);
-        if (options_.openReplay)
-            options_.openReplay(path);
-        else
-            QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                    {QStringLiteral("--replay"), path});
-    };
+    if (handKeeper_) {
+        connection_->FrameSent = [this](const Frame &frame) { handKeeper_->Sent(frame); };
+        exits_->Closing = [this] { handKeeper_->CutOff(); };
+        handKeeper_->Kept = [this](const QString &) { panels_->hero().ShowReplayable(); };
+    }
+    panels_->WhenHeroMade([this](Hero &hero) {
+        hero.ShowCoinsChart = [this] { ShowCoinsChart(); };
+        if (!handKeeper_)
+            return;
+        hero.HasKeptHand = [this](int hand) { return !handKeeper_->FileOfHand(hand).isEmpty(); };
+        hero.ReplayKeptHand = [this](int hand) {
+            const QString path = handKeeper_->FileOfHand(hand);
+            if (options_.openReplay)
+                options_.openReplay(path);
+            else
+                QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                        {QStringLiteral("--replay"), path});
+        };
+    });
 }
 
 void Table::ShowCoinsChart() {
