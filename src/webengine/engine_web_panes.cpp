@@ -4,15 +4,22 @@
 
 #include "web/web_address.h"
 #include "webengine/ad_pane.h"
+#include "webengine/pane_host.h"
 #include "webengine/pane_profile.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace drovash {
 
 EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings)
-    : surface_(std::move(surface)), settings_(std::move(settings)) {
+    : EngineWebPanes(std::move(surface), std::move(settings),
+                     PaneDrawingFor(QGuiApplication::platformName())) {}
+
+EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings,
+                               PaneDrawing drawing)
+    : surface_(std::move(surface)), settings_(std::move(settings)), drawing_(drawing) {
     EnsureSharedGlContext(); // before the engine's first object
     if (!settings_.openInBrowser)
         settings_.openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
@@ -37,7 +44,7 @@ void EngineWebPanes::Navigate(int pane, const QString &address) {
         slot = std::make_unique<AdPane>(
             pane, surface_.surface, *profile_,
             [place = surface_.place, pane] { return place(pane); }, surface_.inFront,
-            settings_.openInBrowser);
+            settings_.openInBrowser, drawing_);
     slot->Navigate(url);
 }
 
