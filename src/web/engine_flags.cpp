@@ -7,16 +7,13 @@
 namespace drovash {
 namespace {
 
-constexpr QByteArrayView DisableFeatures = "--disable-features";
-
-// Both panes show the operator's ads: one page process serves them both.
 constexpr QByteArrayView PanesFlags[] = {
+    // Both panes show the operator's pages: one page process serves them both
+    // (a second one cost about 10 MB more).
     "--renderer-process-limit=1",
-    "--process-per-site",
+    // The pages are drawn in software: no GPU work for them in the engine.
+    "--disable-gpu",
 };
-
-// Background work an ad never needs.
-constexpr QByteArrayView PanesFeaturesOff = "SpareRendererForSitePerProcess";
 
 QByteArrayView NameOf(QByteArrayView flag) {
     const qsizetype equals = flag.indexOf('=');
@@ -28,28 +25,13 @@ QByteArrayView NameOf(QByteArrayView flag) {
 QByteArray EngineFlags(const QByteArray &userFlags) {
     QList<QByteArray> flags = userFlags.simplified().split(' ');
     flags.removeAll(QByteArray());
-    const auto given = [&](QByteArrayView name) {
-        return std::any_of(flags.cbegin(), flags.cend(),
-                           [&](const QByteArray &flag) { return NameOf(flag) == name; });
-    };
     QList<QByteArray> added;
-    for (QByteArrayView flag : PanesFlags)
-        if (!given(NameOf(flag)))
+    for (QByteArrayView flag : PanesFlags) {
+        const bool given = std::any_of(flags.cbegin(), flags.cend(), [&](const QByteArray &own) {
+            return NameOf(own) == NameOf(flag);
+        });
+        if (!given)
             added << flag.toByteArray();
-    // The engine reads one list of features switched off (the last given):
-    // ours join the user's.
-    const auto userOff = std::find_if(flags.rbegin(), flags.rend(), [](const QByteArray &flag) {
-        return NameOf(flag) == DisableFeatures;
-    });
-    const QByteArray off = PanesFeaturesOff.toByteArray();
-    if (userOff == flags.rend()) {
-        added << DisableFeatures.toByteArray() + '=' + off;
-    } else {
-        QByteArray &list = *userOff;
-        if (!list.contains('='))
-            list += '=';
-        if (!list.mid(list.indexOf('=') + 1).split(',').contains(off))
-            list += (list.endsWith('=') ? QByteArray() : QByteArray(",")) + off;
     }
     return (flags + added).join(' ');
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The browser engine's command line (QTWEBENGINE_CHROMIUM_FLAGS) for the
-// table's panes: small ads that need one page process between them, no
-// graphics work of their own and small caches.
+// table's panes: two small ads that share one page process and leave the
+// graphics card alone (their pages are drawn in software).
 
 #include <QByteArray>
 
 namespace drovash {
 
 // The user's own flags, as they stand, then each of the panes' flags the user
-// did not give a value of their own. Features the panes switch off join the
-// user's list of features switched off.
+// did not give a value of their own.
 QByteArray EngineFlags(const QByteArray &userFlags);
 
 } // namespace drovash

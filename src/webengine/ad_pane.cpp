@@ -1,6 +1,5 @@
 #include "webengine/ad_pane.h"
 
-#include "webengine/pane_host.h"
 #include "webengine/pane_page.h"
 #include "webengine/pane_profile.h"
 
@@ -12,15 +11,14 @@
 namespace drovash {
 
 AdPane::AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::function<QRect()> place,
-               std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser,
-               PaneDrawing drawing)
-    : view_(new QWebEngineView), place_(std::move(place)), inFront_(std::move(inFront)) {
+               std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser)
+    : view_(new QWebEngineView(surface)), place_(std::move(place)), inFront_(std::move(inFront)) {
     view_->setObjectName(QStringLiteral("WebBrowser%1").arg(pane));
-    host_ = new PaneHost(*surface, view_, drawing);
     auto *page = new PanePage(profile.profile(), profile.rule(), std::move(openInBrowser), view_);
     view_->setPage(page);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setAcceptDrops(false);
+    view_->hide();
     connect(page, &QWebEnginePage::loadingChanged, this, &AdPane::LoadingChanged);
     connect(page, &PanePage::LeftTheTablesAddress, this, [this](const QUrl &url) {
         tablesAddress_ = false;
@@ -36,7 +34,7 @@ AdPane::AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::func
 
 // The page goes with the view, before the profile the panes share.
 AdPane::~AdPane() {
-    delete host_;
+    delete view_;
 }
 
 void AdPane::Navigate(const QUrl &url) {
@@ -66,7 +64,7 @@ void AdPane::LoadingChanged(const QWebEngineLoadingInfo &info) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        if (!failed_ && host_->isHidden())
+        if (!failed_ && view_->isHidden())
             Show();
         emit Settled(!failed_);
         return;
@@ -80,28 +78,28 @@ void AdPane::LoadingChanged(const QWebEngineLoadingInfo &info) {
 void AdPane::ShowAtBack() {
     if (!shown_ || failed_)
         return;
-    host_->show();
-    host_->lower();
+    view_->show();
+    view_->lower();
 }
 
 void AdPane::Fail() {
     failed_ = true;
-    host_->hide();
+    view_->hide();
 }
 
 // A pane already showing keeps its place in the stack when its page
 // reloads; a pane that shows late still stays behind the cards.
 void AdPane::Show() {
     shown_ = true;
-    host_->setGeometry(place_());
-    host_->show();
-    host_->raise();
-    const QObjectList order = host_->parentWidget()->children(); // back to front
+    view_->setGeometry(place_());
+    view_->show();
+    view_->raise();
+    const QObjectList order = view_->parentWidget()->children(); // back to front
     const auto lowest = std::find_if(order.begin(), order.end(), [this](QObject *child) {
         return std::find(inFront_.begin(), inFront_.end(), child) != inFront_.end();
     });
     if (lowest != order.end())
-        host_->stackUnder(static_cast<QWidget *>(*lowest));
+        view_->stackUnder(static_cast<QWidget *>(*lowest));
 }
 
 } // namespace drovash

@@ -20,16 +20,13 @@ class QWidget;
 
 namespace drovash {
 
-class PaneHost;
 class PaneProfile;
-enum class PaneDrawing;
 
 class AdPane final : public QObject {
     Q_OBJECT
 public:
     AdPane(int pane, QWidget *surface, const PaneProfile &profile, std::function<QRect()> place,
-           std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser,
-           PaneDrawing drawing);
+           std::vector<QWidget *> inFront, std::function<void(const QUrl &)> openInBrowser);
     ~AdPane() override;
 
     void Navigate(const QUrl &url);
@@ -37,8 +34,6 @@ public:
     void ShowAtBack();
     bool Failed() const { return failed_; }
     QWebEngineView *view() const { return view_; }
-    // The pane's place on the table surface, which holds the view.
-    PaneHost *host() const { return host_; }
 
 signals:
     // The page is in (or failed); the pane has taken its place or hidden.
@@ -49,8 +44,7 @@ private:
     void Show();
     void Fail();
 
-    QWebEngineView *view_ = nullptr;
-    PaneHost *host_ = nullptr; // a child of the table surface
+    QWebEngineView *view_ = nullptr; // a child of the table surface
     std::function<QRect()> place_;
     std::vector<QWidget *> inFront_;
     bool failed_ = false;

@@ -1,25 +1,24 @@
 #include "webengine/engine_web_panes.h"
 
 #include "web/shared_gl_context.h"
-
 #include "web/web_address.h"
 #include "webengine/ad_pane.h"
-#include "webengine/pane_host.h"
 #include "webengine/pane_profile.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace drovash {
 
 EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings)
-    : EngineWebPanes(std::move(surface), std::move(settings),
-                     PaneDrawingFor(QGuiApplication::platformName())) {}
-
-EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings,
-                               PaneDrawing drawing)
-    : surface_(std::move(surface)), settings_(std::move(settings)), drawing_(drawing) {
+    : surface_(std::move(surface)), settings_(std::move(settings)) {
+    // The pages are drawn in software, before the engine's first view. A view
+    // drawn with OpenGL would have the whole table window composed through
+    // OpenGL at every repaint of the table (each video frame; on software GL
+    // a full pass over the window), and the process would load a GL driver
+    // for two small ads.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     EnsureSharedGlContext(); // before the engine's first object
     if (!settings_.openInBrowser)
         settings_.openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
@@ -44,7 +43,7 @@ void EngineWebPanes::Navigate(int pane, const QString &address) {
         slot = std::make_unique<AdPane>(
             pane, surface_.surface, *profile_,
             [place = surface_.place, pane] { return place(pane); }, surface_.inFront,
-            settings_.openInBrowser, drawing_);
+            settings_.openInBrowser);
     slot->Navigate(url);
 }
 

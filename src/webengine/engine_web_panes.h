@@ -12,13 +12,10 @@ namespace drovash {
 
 class AdPane;
 class PaneProfile;
-enum class PaneDrawing;
 
 class EngineWebPanes final : public WebPanes {
 public:
-    // The panes are drawn as suits the platform (webengine/pane_host).
     EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings);
-    EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings, PaneDrawing drawing);
     ~EngineWebPanes() override;
 
     // Addresses that are not web pages (without the sandbox: not of this
@@ -32,7 +29,6 @@ public:
 private:
     WebPaneSurface surface_;
     WebPaneSettings settings_;
-    PaneDrawing drawing_;
     std::unique_ptr<PaneProfile> profile_;
     std::array<std::unique_ptr<AdPane>, 2> panes_; // go before the profile
 };

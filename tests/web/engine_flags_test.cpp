@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace drovash {
 namespace {
 
@@ -13,25 +11,23 @@ QList<QByteArray> Flags(const QByteArray &line) {
     return line.split(' ');
 }
 
+// The value of the last flag of that name; an empty array for a switch
+// without a value, a null one for a flag that is not there.
 QByteArray ValueOf(const QByteArray &line, const QByteArray &name) {
     QByteArray value;
-    for (const QByteArray &flag : Flags(line))
-        if (flag.startsWith(name + '='))
+    for (const QByteArray &flag : Flags(line)) {
+        if (flag == name)
+            value = "";
+        else if (flag.startsWith(name + '='))
             value = flag.mid(name.size() + 1);
+    }
     return value;
-}
-
-TEST(EngineFlags, WithNoneOfTheUsersThePanesOwnAreGiven) {
-    const QByteArray line = EngineFlags({});
-    EXPECT_EQ(ValueOf(line, "--renderer-process-limit"), "1");
-    EXPECT_FALSE(Flags(line).contains(QByteArray()));
 }
 
 struct UserCase {
     const char *name;
     QByteArray user;
-    // Each of these must stand in the result as written.
-    QList<QByteArray> kept;
+    QList<QByteArray> kept; // each stands in the result as written
     QByteArray rendererLimit;
 };
 
@@ -39,55 +35,35 @@ void PrintTo(const UserCase &c, std::ostream *os) {
     *os << c.name;
 }
 
-class WithTheUsersFlags : public testing::TestWithParam<UserCase> {};
+class EngineFlagsWith : public testing::TestWithParam<UserCase> {};
 
-TEST_P(WithTheUsersFlags, TheUsersStayAndTheirValuesWin) {
+TEST_P(EngineFlagsWith, TheUsersFlagsStayAndTheirValuesWin) {
     const UserCase &c = GetParam();
     const QByteArray line = EngineFlags(c.user);
     for (const QByteArray &flag : c.kept)
         EXPECT_TRUE(Flags(line).contains(flag))
             << flag.toStdString() << " in " << line.toStdString();
     EXPECT_EQ(ValueOf(line, "--renderer-process-limit"), c.rendererLimit) << line.toStdString();
+    EXPECT_EQ(Flags(line).count("--disable-gpu"), 1) << line.toStdString();
     EXPECT_FALSE(Flags(line).contains(QByteArray())) << "no empty flag: " << line.toStdString();
-    EXPECT_EQ(EngineFlags(line), line) << "given twice, nothing is added twice";
+    EXPECT_EQ(EngineFlags(line), line) << "given again, nothing is added twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WithTheUsersFlags,
-                         testing::Values(UserCase{"Unrelated",
-                                                  "--ignore-gpu-blocklist  --lang=de ",
+INSTANTIATE_TEST_SUITE_P(Cases, EngineFlagsWith,
+                         testing::Values(UserCase{"NoneOfTheirOwn", "", {}, "1"},
+                                         UserCase{"Unrelated",
+                                                  " --ignore-gpu-blocklist   --lang=de ",
                                                   {"--ignore-gpu-blocklist", "--lang=de"},
                                                   "1"},
-                                         UserCase{"OwnRendererLimit",
-                                                  "--renderer-process-limit=4",
+                                         UserCase{"TheirOwnRendererLimit",
+                                                  "--renderer-process-limit=4 --disable-gpu",
                                                   {"--renderer-process-limit=4"},
                                                   "4"},
-                                         UserCase{"SwitchWithoutValue",
+                                         UserCase{"ASwitchWithoutItsValue",
                                                   "--renderer-process-limit",
                                                   {"--renderer-process-limit"},
                                                   ""}),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// The engine keeps one list of features switched off: the panes' join the
-// user's own rather than replacing it.
-TEST(EngineFlags, FeaturesSwitchedOffJoinTheUsersList) {
-    const QByteArray ours = ValueOf(EngineFlags({}), "--disable-features");
-    ASSERT_FALSE(ours.isEmpty());
-    for (const QByteArray &user :
-         {QByteArray("--disable-features=Foo,Bar"),
-          QByteArray("--disable-features=Old --disable-features=Foo,Bar")}) {
-        const QByteArray line = EngineFlags(user);
-        const auto lists = [](const QByteArray &flags) {
-            const QList<QByteArray> each = Flags(flags);
-            return std::count_if(each.cbegin(), each.cend(), [](const QByteArray &f) {
-                return f.startsWith("--disable-features");
-            });
-        };
-        EXPECT_EQ(lists(line), lists(user)) << "no second list";
-        EXPECT_EQ(ValueOf(line, "--disable-features"), "Foo,Bar," + ours) << line.toStdString();
-    }
-    EXPECT_EQ(ValueOf(EngineFlags("--disable-features="), "--disable-features"), ours);
-    EXPECT_EQ(ValueOf(EngineFlags("--disable-features=" + ours), "--disable-features"), ours);
-}
 
 } // namespace
 } // namespace drovash

@@ -6,7 +6,6 @@
 #include "web/plugin_web_panes.h"
 #include "webengine/ad_pane.h"
 #include "webengine/engine_web_panes.h"
-#include "webengine/pane_host.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,7 +14,6 @@
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -75,13 +73,13 @@ TEST_F(EnginePanes, ALoadedPageTakesItsPlaceInFront) {
     ASSERT_TRUE(settled.wait(LoadMs));
     EXPECT_TRUE(settled.first().first().toBool());
     EXPECT_TRUE(one.view()->isVisible());
-    EXPECT_EQ(one.host()->geometry(), PlaceOf(1));
-    EXPECT_EQ(surface.children().last(), one.host()) << "in front of the cover";
+    EXPECT_EQ(one.view()->geometry(), PlaceOf(1));
+    EXPECT_EQ(surface.children().last(), one.view()) << "in front of the cover";
     EXPECT_EQ(one.view()->objectName(), u"WebBrowser1"_qs);
 
     AdPane &two = Load(2, server.Url("/two"));
     EXPECT_TRUE(two.view()->isVisible());
-    EXPECT_EQ(two.host()->geometry(), PlaceOf(2));
+    EXPECT_EQ(two.view()->geometry(), PlaceOf(2));
 }
 
 struct FailureCase {
@@ -332,9 +330,9 @@ TEST_F(EnginePanes, APaneThatShowsLateOrReloadsStaysBehindTheCards) {
     server.Page("/ad", "<p>ad</p>");
     AdPane &pane = Load(2, server.Url("/ad"));
     ASSERT_TRUE(pane.view()->isVisible());
-    EXPECT_TRUE(behind(cloth, pane.host())) << "in front of the table's pictures";
-    EXPECT_TRUE(behind(pane.host(), hand));
-    EXPECT_TRUE(behind(pane.host(), played));
+    EXPECT_TRUE(behind(cloth, pane.view())) << "in front of the table's pictures";
+    EXPECT_TRUE(behind(pane.view(), hand));
+    EXPECT_TRUE(behind(pane.view(), played));
 
     // The cards move to the front as they are dealt and played; the page
     // then reloads.
@@ -344,8 +342,8 @@ TEST_F(EnginePanes, APaneThatShowsLateOrReloadsStaysBehindTheCards) {
     pane.view()->reload();
     ASSERT_TRUE(reloaded.wait(LoadMs));
     EXPECT_TRUE(pane.view()->isVisible());
-    EXPECT_TRUE(behind(pane.host(), hand));
-    EXPECT_TRUE(behind(pane.host(), played));
+    EXPECT_TRUE(behind(pane.view(), hand));
+    EXPECT_TRUE(behind(pane.view(), played));
 }
 
 TEST_F(EnginePanes, AReadyPlayersMiddlePaneShowsBehindEveryPieceOfTheTable) {
@@ -356,64 +354,11 @@ TEST_F(EnginePanes, AReadyPlayersMiddlePaneShowsBehindEveryPieceOfTheTable) {
     auto *card = new QWidget(&surface); // a card put on the table after the page came in
     card->setGeometry(PlaceOf(2));
     card->show();
-    two.host()->hide();
-    two.host()->raise();
+    two.view()->hide();
+    two.view()->raise();
     panes->ShowAtBack(2);
     EXPECT_TRUE(two.view()->isVisible());
-    EXPECT_EQ(surface.children().first(), two.host()) << "behind everything on the surface";
-}
-
-// The page is drawn in a window of its own inside the table's, so the table
-// window keeps its plain drawing; that window is cut around every piece in
-// front of the pane, as it comes, goes and moves.
-TEST_F(EnginePanes, APaneInAWindowOfItsOwnLeavesThePiecesInFrontInSight) {
-    auto *card = new QWidget(&surface);
-    card->setGeometry(PlaceOf(2).left() + 20, PlaceOf(2).top() + 10, 40, 60);
-    card->show();
-    panes = std::make_unique<EngineWebPanes>(WebPaneSurface{&surface, PlaceOf, {card}},
-                                             WebPaneSettings{DataFolder(), {}, false},
-                                             PaneDrawing::OwnWindow);
-    server.Page("/ad", "<p>ad</p>");
-    AdPane &pane = Load(2, server.Url("/ad"));
-    ASSERT_TRUE(pane.view()->isVisible());
-    EXPECT_NE(pane.view()->window(), &surface) << "the table window holds no engine view";
-    QWindow *own = pane.host()->ownWindow();
-    ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->parent(), surface.windowHandle()) << "a window inside the table's";
-    EXPECT_EQ(card->internalWinId(), 0u) << "the pieces of the table stay plain widgets";
-
-    const QRegion whole(QRect(QPoint(), PlaceOf(2).size()));
-    const auto cardOnPane = [&] {
-        return QRegion(card->geometry().translated(-PlaceOf(2).topLeft()));
-    };
-    const auto outlineIs = [&](const QRegion &expected) {
-        return testing::WaitUntil([&] { return own->mask() == expected; }, LoadMs);
-    };
-    EXPECT_TRUE(outlineIs(whole - cardOnPane())) << "the card stays in sight";
-
-    card->move(card->pos() + QPoint(100, 20));
-    EXPECT_TRUE(outlineIs(whole - cardOnPane())) << "the cut follows the card";
-
-    auto *board = new QWidget(&surface); // a side window shown on the table later
-    board->setGeometry(PlaceOf(2).adjusted(-10, -10, -150, 10));
-    board->show();
-    EXPECT_TRUE(outlineIs(whole - cardOnPane() -
-                          QRegion(board->geometry().translated(-PlaceOf(2).topLeft()))));
-
-    board->hide();
-    card->hide();
-    EXPECT_TRUE(outlineIs(QRegion())) << "nothing in front: the whole pane shows";
-
-    Load(2, server.Url("/missing"));
-    EXPECT_TRUE(pane.Failed());
-    EXPECT_FALSE(pane.view()->isVisible());
-}
-
-TEST(PaneDrawingFor, AWindowOfItsOwnOnlyWhereTheDesktopCutsChildWindows) {
-    EXPECT_EQ(PaneDrawingFor(u"xcb"), PaneDrawing::OwnWindow);
-    for (const char16_t *platform : {u"wayland", u"wayland-egl", u"offscreen", u"minimal"})
-        EXPECT_EQ(PaneDrawingFor(platform), PaneDrawing::PlainChild)
-            << QString::fromUtf16(platform).toStdString();
+    EXPECT_EQ(surface.children().first(), two.view()) << "behind everything on the surface";
 }
 
 TEST_F(EnginePanes, AddressesThatAreNotWebPagesMakeNoPane) {
