@@ -8,6 +8,7 @@
 #include "web/plugin_web_panes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -55,5 +56,12 @@ int main(int argc, char **argv) {
     const bool plain = surface.windowHandle()->surfaceType() == QSurface::RasterSurface;
     std::puts(plain ? "the table window is drawn plainly"
                     : "the table window is composed through OpenGL");
-    return plain ? 0 : 1;
+    if (!plain)
+        return 1;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly) && maps.readAll().contains("_dri.so")) {
+        std::puts("a GL driver was loaded");
+        return 3;
+    }
+    return 0;
 }

@@ -1,7 +1,8 @@
 // The panes on a real X server (Xvfb, software GL): once they show pages, the
-// table window must stay a plain raster window. A window composed through
-// OpenGL costs a full software-GL pass at every repaint of the table, each
-// video frame included. The check runs on a server of this test's own; this
+// table window must stay a plain raster window, and no GL driver is loaded.
+// A window composed through OpenGL costs a full software-GL pass at every
+// repaint of the table, each video frame included; the driver with its LLVM
+// costs about 40 MB. The check runs on a server of this test's own; this
 // process's own environment is left as it is.
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 
 namespace {
 
-TEST(X11Panes, TheTableWindowStaysPlainWhileThePanesShowPages) {
+TEST(X11Panes, TheTableStaysPlainAndLoadsNoGlDriverWhileThePanesShowPages) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         GTEST_SKIP() << "Xvfb is missing (scripts/setup-deps installs it)";
