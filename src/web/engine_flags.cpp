@@ -7,12 +7,13 @@
 namespace drovash {
 namespace {
 
+// Both panes show the operator's pages: one page process serves them both
+// (a second one cost about 10 MB more). Other flags were measured and left
+// out, as they saved nothing: no GPU work and no GPU compositing (the pages
+// are drawn in software, X11's GL is not opened), V8's lite mode, the low-end
+// device mode (smaller caches and heaps), no spare page process.
 constexpr QByteArrayView PanesFlags[] = {
-    // Both panes show the operator's pages: one page process serves them both
-    // (a second one cost about 10 MB more).
     "--renderer-process-limit=1",
-    // The pages are drawn in software: no GPU work for them in the engine.
-    "--disable-gpu",
 };
 
 QByteArrayView NameOf(QByteArrayView flag) {

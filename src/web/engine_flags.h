@@ -1,7 +1,6 @@
 #pragma once
 // The browser engine's command line (QTWEBENGINE_CHROMIUM_FLAGS) for the
-// table's panes: two small ads that share one page process and leave the
-// graphics card alone (their pages are drawn in software).
+// table's panes: two small ads that share one page process.
 
 #include <QByteArray>
 

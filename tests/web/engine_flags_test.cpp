@@ -44,7 +44,6 @@ TEST_P(EngineFlagsWith, TheUsersFlagsStayAndTheirValuesWin) {
         EXPECT_TRUE(Flags(line).contains(flag))
             << flag.toStdString() << " in " << line.toStdString();
     EXPECT_EQ(ValueOf(line, "--renderer-process-limit"), c.rendererLimit) << line.toStdString();
-    EXPECT_EQ(Flags(line).count("--disable-gpu"), 1) << line.toStdString();
     EXPECT_FALSE(Flags(line).contains(QByteArray())) << "no empty flag: " << line.toStdString();
     EXPECT_EQ(EngineFlags(line), line) << "given again, nothing is added twice";
 }
