@@ -1,6 +1,7 @@
 #include "web/plugin_web_panes.h"
 
 #include "web/browser_helper.h"
+#include "web/engine_flags.h"
 #include "web/shared_gl_context.h"
 #include "web/web_address.h"
 #include "web/web_engine_plugin.h"
@@ -42,9 +43,16 @@ void PluginWebPanes::Load() {
         qWarning("web panes stay empty: the browser helper QtWebEngineProcess is missing");
         return;
     }
-    // The engine reads this once, when it starts with the first pane.
+    // The engine reads these once, when it starts with the first pane.
     if (settings_.withoutSandbox)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", EngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+    // The engine asks X11 for a GL configuration when it starts, even though
+    // it draws nothing with GL, and the answer loads the GL driver (on
+    // software GL with LLVM: about 40 MB). The table draws nothing with GL
+    // either, so X11's GL is never opened, unless the user chose otherwise.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     EnsureSharedGlContext(); // the engine looks for it as soon as it is loaded
     loader_ = std::make_unique<QPluginLoader>(pluginFile_);
     auto *plugin = qobject_cast<WebEnginePlugin *>(loader_->instance());

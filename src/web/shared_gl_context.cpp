@@ -14,9 +14,9 @@ void EnsureSharedGlContext() {
     if (QOpenGLContext::globalShareContext())
         return;
     // Lives as long as the application, like the one Qt would have made.
-    auto *context = new QOpenGLContext(QCoreApplication::instance());
-    context->create();
-    qt_gl_set_global_share_context(context);
+    // Creating it would load the GL driver (with software GL, LLVM: about
+    // 45 MB) for nothing.
+    qt_gl_set_global_share_context(new QOpenGLContext(QCoreApplication::instance()));
 }
 
 } // namespace drovash

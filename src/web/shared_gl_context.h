@@ -1,13 +1,13 @@
 #pragma once
-// The browser engine draws through a GL context shared with the window's.
-// Qt makes that shared context at start-up when asked before the application
-// object exists, which costs every table (memory and start-up time) even when
-// no page is ever shown. The engine is loaded only at the first page, so the
-// shared context is made then, before the engine is loaded.
+// The browser engine reads the application's shared GL context as soon as it
+// is loaded (its format, and whether it is valid), and ends the process when
+// there is none. The panes draw their pages in software, so no GL driver is
+// ever needed for them: the engine is given a context that is never created,
+// which loads no driver and tells the engine that GL is not there.
 
 namespace drovash {
 
-// Makes the application's shared GL context once; later calls do nothing.
+// Sets the application's shared GL context once; later calls do nothing.
 void EnsureSharedGlContext();
 
 } // namespace drovash

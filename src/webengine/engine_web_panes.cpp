@@ -1,18 +1,24 @@
 #include "webengine/engine_web_panes.h"
 
 #include "web/shared_gl_context.h"
-
 #include "web/web_address.h"
 #include "webengine/ad_pane.h"
 #include "webengine/pane_profile.h"
 
 #include <QDesktopServices>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace drovash {
 
 EngineWebPanes::EngineWebPanes(WebPaneSurface surface, WebPaneSettings settings)
     : surface_(std::move(surface)), settings_(std::move(settings)) {
+    // The pages are drawn in software, before the engine's first view. A view
+    // drawn with OpenGL would have the whole table window composed through
+    // OpenGL at every repaint of the table (each video frame; on software GL
+    // a full pass over the window), and the process would load a GL driver
+    // for two small ads.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     EnsureSharedGlContext(); // before the engine's first object
     if (!settings_.openInBrowser)
         settings_.openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
