@@ -25,10 +25,10 @@ test: build
 # The test suite again, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer in its own tree, leak checking on. -O1 keeps the
 # build short; the benchmarks and the browser engine are left out. Suppressions cover system
-# libraries only (.ci/lsan.supp, .ci/ubsan.supp); the build sees the same
+# libraries only (.ci/asan.supp, .ci/lsan.supp, .ci/ubsan.supp); the build sees the same
 # settings since it lists each test program's tests by running it.
 ASAN_BUILD ?= build-asan
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=$(CURDIR)/.ci/asan.supp \
   LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=suppressions=$(CURDIR)/.ci/ubsan.supp:print_stacktrace=1:halt_on_error=1
 test-asan: deps

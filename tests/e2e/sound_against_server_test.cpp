@@ -65,11 +65,18 @@ TEST(SoundAgainstServer, TheDealIsHeard) {
     const qint64 seated = t.output.Mix(0.2);
     EXPECT_TRUE(Loud(t.output.Samples(), seated, t.output.Written()).empty())
         << "music off: the seated table is quiet";
-    qint64 dealt = 0;
+    // Where the output stood before the tick that dealt: the disk driver
+    // writes far faster than real time, so on a busy machine the deal's sound
+    // can be out before the tick that started it has returned.
+    qint64 beforeTick = t.output.Written(), dealt = 0;
     ASSERT_TRUE(t.f.TickUntil(
         [&] {
-            dealt = t.output.Written();
-            return t.f.table->state.InHand;
+            if (t.f.table->state.InHand) {
+                dealt = beforeTick;
+                return true;
+            }
+            beforeTick = t.output.Written();
+            return false;
         },
         20000));
     t.output.Mix(1.0);
