@@ -20,6 +20,23 @@ function(drovash_library name)
   drovash_warnings(${target})
 endfunction()
 
+# drovash_plugin(<name> <library> SOURCE <file>)
+# The plugin drovash-<name>.so beside the programs, made of its one source and
+# the subsystem library drovash_<library> (built position-independent for it).
+# The client loads it when first needed, so what it links stays out of the
+# start-up.
+function(drovash_plugin name library)
+  cmake_parse_arguments(ARG "" "SOURCE" "" ${ARGN})
+  set_target_properties(drovash_${library} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set(target drovash_${name}_plugin)
+  add_library(${target} MODULE ${ARG_SOURCE})
+  target_link_libraries(${target} PRIVATE drovash_${library})
+  set_target_properties(${target} PROPERTIES
+    AUTOMOC ON OUTPUT_NAME drovash-${name} PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  drovash_warnings(${target})
+endfunction()
+
 # drovash_test(<name> SOURCES ... DEPS ...)
 # A GoogleTest executable registered with CTest, run offscreen and without sound.
 function(drovash_test name)
