@@ -200,7 +200,10 @@ extern "C" const char *__lsan_default_suppressions() {
 
 // ASan fills every new block with a pattern, which only helps to spot reads
 // of uninitialised memory it cannot report anyway; the table allocates
-// enough for the filling to show in the profile.
+// enough for the filling to show in the profile. Its quarantine of freed
+// blocks (256 MB by default) is what made a long run's memory climb past
+// half a gigabyte; 32 MB still holds everything freed over many inputs, so
+// a use after free within an input or across a reset is still caught.
 extern "C" const char *__asan_default_options() {
-    return "max_malloc_fill_size=0";
+    return "max_malloc_fill_size=0:quarantine_size_mb=32";
 }
