@@ -72,13 +72,16 @@ QStringList FilesToPrune(std::vector<KeptFile> files, std::int64_t nowMs,
 KeepLimits ReadKeepLimits(const QString &settingsFolder) {
     classIniFile file;
     file.SetIniFile(settingsFolder, QStringLiteral("history.ini"));
+    const IniDocument settings = file.Read();
+    const auto key = [&settings](const char *name) {
+        return IniKeyText(settings.Value(QStringLiteral("hands"), QString::fromLatin1(name)));
+    };
     KeepLimits limits;
     bool ok = false;
-    const int days = file.GetIniKey(QStringLiteral("hands"), QStringLiteral("days")).toInt(&ok);
+    const int days = key("days").toInt(&ok);
     if (ok && days > 0)
         limits.days = days;
-    const qint64 megabytes =
-        file.GetIniKey(QStringLiteral("hands"), QStringLiteral("megabytes")).toLongLong(&ok);
+    const qint64 megabytes = key("megabytes").toLongLong(&ok);
     if (ok && megabytes > 0 && megabytes < (std::int64_t{1} << 40))
         limits.bytes = megabytes * 1024 * 1024;
     return limits;

@@ -75,9 +75,10 @@ template <typename Own, typename Part> Part *GivenOrOwn(Part *given, std::unique
 QStringList ChatFilterNames(const QString &folder) {
     classIniFile file;
     file.SetIniFile(folder, QStringLiteral("chatfilter.ini"));
+    const IniDocument filter = file.Read(); // once, for every entry
     QStringList names;
     for (int entry = 1; entry <= FilterNameEntries; ++entry)
-        names << file.GetIniKey(QStringLiteral("filter"), QString::number(entry));
+        names << IniKeyText(filter.Value(QStringLiteral("filter"), QString::number(entry)));
     return names;
 }
 
