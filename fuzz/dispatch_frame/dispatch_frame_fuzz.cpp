@@ -4,11 +4,13 @@
 //
 // One table serves every input: it is brought back to its start before each.
 // With DROVASH_FUZZ_COUNT set, the number of frames the table dispatched is
-// printed at exit, to measure frames a second.
+// printed every minute and at exit, to measure frames a second over a long
+// run (an interrupted run skips its exit handlers, so the minute lines count).
 
 #include "protocol/frame.h"
 #include "support/table_harness.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +19,37 @@ using drovash::fuzz::TableHarness;
 
 namespace {
 
+bool counting = false;
+
 void PrintCount() {
     std::fprintf(stderr, "frames dispatched: %lld\n", TableHarness::Get().Dispatched());
+}
+
+// One line a minute: the total and the rate over the minute just ended.
+void PrintMinuteCount() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point start = Clock::now();
+    static Clock::time_point last = start;
+    static long long lastCount = 0;
+    const Clock::time_point now = Clock::now();
+    if (now - last < std::chrono::minutes(1))
+        return;
+    const long long count = TableHarness::Get().Dispatched();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    std::fprintf(stderr, "frames dispatched: %lld after %lld s, %.0f a second this minute\n", count,
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::seconds>(now - start).count()),
+                 static_cast<double>(count - lastCount) / seconds);
+    last = now;
+    lastCount = count;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     TableHarness::Make(argc, argv);
-    if (std::getenv("DROVASH_FUZZ_COUNT"))
+    counting = std::getenv("DROVASH_FUZZ_COUNT") != nullptr;
+    if (counting)
         std::atexit(PrintCount);
     return 0;
 }
@@ -41,5 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static unsigned inputs = 0;
     if (++inputs % 1024 == 0)
         harness.DrawNow();
+    if (counting)
+        PrintMinuteCount();
     return 0;
 }
