@@ -56,10 +56,12 @@ function(drovash_test name)
     # Instrumented code runs a few times slower.
     math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
   endif()
+  # What tests and the programs they start keep (hands, the pages' profile)
+  # goes to the build tree, never to the user's own data folder.
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
 
 # drovash_bench(<name> [WIDGETS] SOURCES ... DEPS ...)

@@ -18,7 +18,7 @@ if(drovash_release_at EQUAL -1)
 endif()
 
 install(TARGETS drovash RUNTIME DESTINATION ${DROVASH_PROGRAM_DIR})
-install(TARGETS drovash_camera_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
+install(TARGETS drovash_camera_plugin drovash_chart_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
 if(TARGET drovash_webengine_plugin)
   install(TARGETS drovash_webengine_plugin LIBRARY DESTINATION ${DROVASH_PROGRAM_DIR})
 endif()

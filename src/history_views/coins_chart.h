@@ -7,11 +7,12 @@
 
 #include <QWidget>
 
-class QChartView;
 class QLabel;
 class QPushButton;
 
 namespace drovash {
+
+class CoinsGraphPlugin;
 
 // "共 12 局  地主胜 3 局  农民胜 4 局  最大赢 +120  最大输 -60"
 QString FiguresLine(const CoinsFigures &figures);
@@ -33,7 +34,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QChartView *view_ = nullptr;
+    CoinsGraphPlugin *graphs_ = nullptr;
+    QWidget *graph_ = nullptr;
     int points_ = 0;
 };
 

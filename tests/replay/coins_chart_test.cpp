@@ -4,12 +4,15 @@
 #include "history/coins_history.h"
 #include "history/hand_folder.h"
 #include "history_views/coins_chart.h"
+#include "history_views/coins_graph.h"
 #include "panels/hero.h"
 #include "panels/side_panels.h"
 #include "shell/seated_table.h"
 #include "support/mouse.h"
 
+#include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,24 @@ TEST(CoinsChart, OpensFromTheHistoryBoardOverTheKeptFiles) {
     EXPECT_EQ(chart->figures->text(), FiguresLine(SumUp(headers)));
     ClickAt(chart->closeButton);
     EXPECT_FALSE(chart->isVisible());
+}
+
+TEST(CoinsChart, ItsGraphLoadsFromThePluginAndDrawsEveryHand) {
+    EXPECT_EQ(LoadCoinsGraph(QStringLiteral("/nonexistent/drovash-chart.so")), nullptr);
+    CoinsGraphPlugin *plugin = LoadCoinsGraph(QStringLiteral(DROVASH_CHART_PLUGIN));
+    ASSERT_NE(plugin, nullptr);
+    QWidget panel;
+    auto *graph = qobject_cast<QChartView *>(plugin->MakeGraph(&panel));
+    ASSERT_NE(graph, nullptr);
+    plugin->Draw(
+        graph, CoinsPoints({Kept(0, true, true, 40, 78, 1078), Kept(1, true, false, -20, -20, 1058),
+                            Kept(2, true, false, 20, 19, 1077)}));
+    // The line through every hand, the landlord's win and the farmer's.
+    const QList<QAbstractSeries *> series = graph->chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(static_cast<QLineSeries *>(series[0])->count(), 3);
+    EXPECT_EQ(static_cast<QXYSeries *>(series[1])->count(), 1);
+    EXPECT_EQ(static_cast<QXYSeries *>(series[2])->count(), 1);
 }
 
 } // namespace

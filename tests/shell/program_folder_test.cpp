@@ -15,11 +15,12 @@ struct Folders {
     QTemporaryDir root;
     QString program = root.filePath(QStringLiteral("bin"));
     QString userData = root.filePath(QStringLiteral("data/drovash"));
+    QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
     Folders() {
         QDir().mkpath(program);
         qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
     }
-    ~Folders() { qunsetenv("XDG_DATA_HOME"); }
+    ~Folders() { qputenv("XDG_DATA_HOME", dataHomeBefore); }
 };
 
 TEST(ProgramFolder, TheClientWritesBesideItselfOnlyInABuildFolder) {
