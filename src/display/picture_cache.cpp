@@ -1,5 +1,6 @@
 #include "display/picture_cache.h"
 
+#include "resources/picture_pages.h"
 #include "resources/picture_path.h"
 
 #include <QImageReader>
@@ -12,7 +13,9 @@ namespace {
 QImage Decode(const QString &path) {
     QImageReader reader(path, path.endsWith(u".jpg") ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QImage picture = reader.read();
+    ReleasePictureFilePages();
+    return picture;
 }
 
 QPixmap Read(const QString &path) {

@@ -1,0 +1,62 @@
+// Decoded pictures: their file bytes leave memory and come back when read again.
+
+#include "display/picture_cache.h"
+#include "resources/picture_path.h"
+
+#include <QFile>
+#include <QResource>
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace drovash {
+namespace {
+
+// How many pages lying wholly inside these bytes are in this process's memory.
+int PagesInMemory(const uchar *data, qint64 size) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + page - 1) / page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(size)) / page;
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly) || !map.seek(static_cast<qint64>(first * 8)))
+        return -1;
+    int present = 0;
+    for (std::uintptr_t at = first; at < last; ++at) {
+        std::uint64_t entry = 0;
+        if (map.read(reinterpret_cast<char *>(&entry), 8) != 8)
+            return -1;
+        present += static_cast<int>(entry >> 63);
+    }
+    return present;
+}
+
+// Reads every 512th byte, so that the pages are in this process's memory.
+void Touch(const QResource &file) {
+    volatile std::uint8_t sum = 0;
+    for (qint64 at = 0; at < file.size(); at += 512)
+        sum = static_cast<std::uint8_t>(sum + file.data()[at]);
+}
+
+TEST(PictureCache, ADecodeLetsThePictureFilesPagesGoAndTheyComeBackWhenReadAgain) {
+    const char *skin = "table_green";
+    const QResource decoded(SkinPath(skin)), other(PicturePath(3));
+    for (const QResource *file : {&decoded, &other}) {
+        ASSERT_TRUE(file->isValid());
+        ASSERT_EQ(file->compressionAlgorithm(), QResource::NoCompression);
+        Touch(*file);
+    }
+    ASSERT_GT(PagesInMemory(decoded.data(), decoded.size()), 8);
+
+    PictureCache pictures, again;
+    const QImage first = pictures.Skin(skin).toImage();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(PagesInMemory(decoded.data(), decoded.size()), 0);
+    EXPECT_EQ(PagesInMemory(other.data(), other.size()), 0);
+    EXPECT_EQ(again.Skin(skin).toImage(), first);
+}
+
+} // namespace
+} // namespace drovash
