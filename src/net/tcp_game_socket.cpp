@@ -1,29 +1,28 @@
 #include "net/tcp_game_socket.h"
 
-#include <QTcpSocket>
-
 namespace drovash {
 
-TcpGameSocket::TcpGameSocket(QObject *parent) : QObject(parent), socket_(new QTcpSocket(this)) {
-    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(socket_, &QTcpSocket::readyRead, this, &TcpGameSocket::ReadArrived);
-    connect(socket_, &QTcpSocket::connected, this, [this] {
+TcpGameSocket::TcpGameSocket(QObject *parent) : QObject(parent), socket_(new StreamSocket(this)) {
+    socket_->ReadyRead = [this] { ReadArrived(); };
+    socket_->Connected = [this] {
         if (Connected)
             Connected();
-    });
-    connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        if (PeerClosed)
+    };
+    // Only the server's close or a failed connection is news: a close of our
+    // own, or an attempt that never connected, is not.
+    socket_->Ended = [this](StreamSocket::End end) {
+        if (end == StreamSocket::End::Lost && PeerClosed)
             PeerClosed();
-    });
+    };
 }
 
 TcpGameSocket::~TcpGameSocket() = default;
 
 int TcpGameSocket::State() const {
     switch (socket_->state()) {
-    case QAbstractSocket::ConnectedState:
+    case StreamSocket::State::Connected:
         return SocketState::Connected;
-    case QAbstractSocket::UnconnectedState:
+    case StreamSocket::State::Closed:
         return SocketState::Closed;
     default:
         return SocketState::Connecting;
@@ -31,39 +30,27 @@ int TcpGameSocket::State() const {
 }
 
 void TcpGameSocket::Connect(const QString &host, std::uint16_t port) {
-    socket_->abort();
-    socket_->connectToHost(host, port);
+    socket_->ConnectToHost(host, port);
 }
 
 void TcpGameSocket::Close() {
-    socket_->abort();
+    socket_->Abort();
 }
 
 void TcpGameSocket::SendData(std::span<const std::uint8_t> bytes) {
-    if (socket_->state() != QAbstractSocket::ConnectedState)
-        return;
-    socket_->write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
-    // Into the system's hands at once: a close that follows (the leave frame
-    // is followed by one) must not discard what is still in Qt's buffer.
-    socket_->flush();
+    // Handed to the system at once: a close that follows (the leave frame is
+    // followed by one) loses only what the system would not take.
+    socket_->Write(reinterpret_cast<const char *>(bytes.data()),
+                   static_cast<qsizetype>(bytes.size()));
 }
 
 void TcpGameSocket::HoldReading(bool hold) {
-    if (hold == readingHeld_)
-        return;
-    readingHeld_ = hold;
-    // With a full buffer Qt stops taking bytes from the system, so a held
-    // socket keeps them in the kernel (its smallest buffer is one byte).
-    socket_->setReadBufferSize(hold ? 1 : 0);
-    // What Qt took before the hold has had its readyRead already.
-    if (!hold && socket_->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &TcpGameSocket::ReadArrived, Qt::QueuedConnection);
+    // A held socket leaves arriving bytes with the system.
+    socket_->HoldReading(hold);
 }
 
 void TcpGameSocket::ReadArrived() {
-    if (readingHeld_)
-        return;
-    const QByteArray bytes = socket_->readAll();
+    const QByteArray bytes = socket_->ReadAll();
     if (!bytes.isEmpty() && DataArrival)
         DataArrival(bytes);
 }

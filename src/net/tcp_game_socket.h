@@ -2,10 +2,9 @@
 // The game connection on a real TCP socket.
 
 #include "net/game_socket.h"
+#include "net/stream_socket.h"
 
 #include <QObject>
-
-class QTcpSocket;
 
 namespace drovash {
 
@@ -24,8 +23,7 @@ public:
 private:
     void ReadArrived();
 
-    QTcpSocket *socket_ = nullptr;
-    bool readingHeld_ = false;
+    StreamSocket *socket_ = nullptr;
 };
 
 } // namespace drovash

@@ -2,45 +2,40 @@
 
 #include "protocol/hall_socket.h"
 
-#include <QLocalSocket>
-
 namespace drovash {
-namespace {
-constexpr int ConnectWaitMs = 1000;
-}
 
 HallLink::HallLink(QString dir, QObject *parent) : QObject(parent), dir_(std::move(dir)) {}
 
 HallLink::~HallLink() {
     // Going with the table is not the hall going.
     if (socket_)
-        socket_->disconnect(this);
+        socket_->Ended = nullptr;
 }
 
 bool HallLink::Find() {
     const QString path = HallSocketPath(dir_, title_);
-    if (socket_ && socket_->state() == QLocalSocket::ConnectedState && connectedPath_ == path)
+    if (socket_ && socket_->state() == StreamSocket::State::Connected && connectedPath_ == path)
         return true;
     if (socket_) {
-        socket_->disconnect(this);
-        socket_->abort();
+        socket_->Ended = nullptr;
+        socket_->Abort();
         socket_->deleteLater();
         socket_ = nullptr;
         pending_.clear();
     }
-    auto *socket = new QLocalSocket(this);
-    socket->connectToServer(path);
-    if (!socket->waitForConnected(ConnectWaitMs)) {
+    auto *socket = new StreamSocket(this);
+    // A local socket answers at once: there, or not.
+    if (!socket->ConnectToPath(path)) {
         socket->deleteLater();
         return false;
     }
     socket_ = socket;
     connectedPath_ = path;
-    connect(socket_, &QLocalSocket::readyRead, this, &HallLink::ReadRecords);
-    connect(socket_, &QLocalSocket::disconnected, this, [this] {
+    socket_->ReadyRead = [this] { ReadRecords(); };
+    socket_->Ended = [this](StreamSocket::End) {
         if (Closed)
             Closed();
-    });
+    };
     return true;
 }
 
@@ -48,8 +43,7 @@ bool HallLink::Send(const HallRecord &record) {
     if (!Find())
         return false;
     const auto bytes = EncodeHallRecord(record);
-    socket_->write(bytes.data(), HallRecordSize);
-    socket_->flush();
+    socket_->Write(bytes.data(), HallRecordSize);
     return true;
 }
 
@@ -74,7 +68,7 @@ void HallLink::Hook() {
 void HallLink::ReadRecords() {
     if (!socket_)
         return;
-    pending_.append(socket_->readAll());
+    pending_.append(socket_->ReadAll());
     qsizetype used = 0;
     for (; pending_.size() - used >= HallRecordSize; used += HallRecordSize)
         waiting_.push_back(DecodeHallRecord(pending_.constData() + used));

@@ -3,6 +3,7 @@
 // the hall window's title (protocol/hall_socket.h), over which both sides
 // speak hall records.
 
+#include "net/stream_socket.h"
 #include "protocol/hall_messages.h"
 #include "protocol/hall_record.h"
 
@@ -12,8 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-class QLocalSocket;
 
 namespace drovash {
 
@@ -50,7 +49,7 @@ private:
     QString dir_;
     QString title_;
     QString connectedPath_;
-    QLocalSocket *socket_ = nullptr;
+    StreamSocket *socket_ = nullptr;
     QByteArray pending_;
     std::vector<HallRecord> waiting_;
     bool hooked_ = false;

@@ -1,12 +1,12 @@
 #include "video/music_box.h"
 
+#include "net/stream_socket.h"
 #include "protocol/hall_record.h"
 #include "protocol/hall_socket.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -75,16 +75,14 @@ void MusicBox::Open() {
 }
 
 bool MusicBox::ShowRunningBox() const {
-    QLocalSocket socket;
-    socket.connectToServer(
-        HallSocketPath(settings_.hallSocketDir, QString::fromLatin1(kMusicBoxSocketName)));
-    if (!socket.waitForConnected(kMusicBoxConnectWaitMs))
+    StreamSocket socket;
+    if (!socket.ConnectToPath(
+            HallSocketPath(settings_.hallSocketDir, QString::fromLatin1(kMusicBoxSocketName))))
         return false;
     const auto bytes = EncodeHallRecord({kMusicBoxShowMessage, 0, 0});
-    socket.write(bytes.data(), HallRecordSize);
+    socket.Write(bytes.data(), HallRecordSize);
     // The record must leave before the socket closes at the end of this function.
-    socket.waitForBytesWritten(kMusicBoxConnectWaitMs);
-    socket.disconnectFromServer();
+    socket.WaitForBytesWritten(kMusicBoxConnectWaitMs);
     return true;
 }
 

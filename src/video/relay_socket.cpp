@@ -2,8 +2,6 @@
 
 #include "net/table_timer.h"
 
-#include <QTcpSocket>
-
 #include <algorithm>
 
 namespace drovash {
@@ -15,16 +13,14 @@ constexpr qint64 kReadChunk = 64 * 1024;
 } // namespace
 
 RelaySocket::RelaySocket(bool manualTime, QObject *parent)
-    : P2PSocket(parent), socket_(new QTcpSocket(this)),
+    : P2PSocket(parent), socket_(new StreamSocket(this)),
       retry_(new TableTimer(kRetryMs, manualTime, this)) {
     // Nothing we read waits long, but a bound keeps a flooding relay in check.
-    socket_->setReadBufferSize(static_cast<qint64>(kRelayHeaderSize + kRelayMostPayload));
-    connect(socket_, &QTcpSocket::connected, this, &RelaySocket::Connected);
-    connect(socket_, &QTcpSocket::readyRead, this, &RelaySocket::Read);
-    connect(socket_, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
-        if (state == QAbstractSocket::UnconnectedState)
-            Lost();
-    });
+    socket_->SetReadBufferSize(static_cast<qsizetype>(kRelayHeaderSize + kRelayMostPayload));
+    socket_->Connected = [this] { Connected(); };
+    socket_->ReadyRead = [this] { Read(); };
+    // However it ended (here too), the link is down until the next try.
+    socket_->Ended = [this](StreamSocket::End) { Lost(); };
     retry_->Tick = [this] {
         retry_->Stop();
         if (wanted_)
@@ -33,8 +29,8 @@ RelaySocket::RelaySocket(bool manualTime, QObject *parent)
 }
 
 RelaySocket::~RelaySocket() {
-    socket_->disconnect(this);
-    socket_->abort();
+    socket_->Ended = nullptr;
+    socket_->Abort();
 }
 
 int RelaySocket::RetryDelayMs(int failedTries) {
@@ -80,22 +76,22 @@ void RelaySocket::VideoLogout() {
     retry_->Stop();
     FreeAll();
     state_ = kVideoLoggedOut;
-    if (socket_->state() == QAbstractSocket::ConnectedState)
+    if (socket_->state() == StreamSocket::State::Connected)
         Send({.type = RelayType::Logout});
-    socket_->disconnectFromHost(); // after what is queued
+    socket_->Close(); // after what is queued
 }
 
 void RelaySocket::Open() {
-    socket_->abort(); // a connection still open is lost here, and starts the retry timer
+    socket_->Abort(); // a connection still open is lost here, and starts the retry timer
     retry_->Stop();
     decoder_ = RelayDecoder(RelayDirection::ToClient);
-    socket_->connectToHost(host_, port_);
+    socket_->ConnectToHost(host_, port_);
 }
 
 void RelaySocket::Connected() {
     if (!Send(
             {.type = RelayType::Login, .value = PeerSlots(), .token = token_, .account = account_}))
-        socket_->abort(); // an account or token the relay could never admit
+        socket_->Abort(); // an account or token the relay could never admit
 }
 
 void RelaySocket::Lost() {
@@ -115,18 +111,18 @@ void RelaySocket::FreeAll() {
 }
 
 void RelaySocket::Read() {
-    while (socket_->state() == QAbstractSocket::ConnectedState && socket_->bytesAvailable() > 0) {
-        const QByteArray chunk = socket_->read(kReadChunk);
+    while (socket_->state() == StreamSocket::State::Connected && socket_->BytesAvailable() > 0) {
+        const QByteArray chunk = socket_->Read(kReadChunk);
         std::span<const char> bytes(chunk.constData(), static_cast<std::size_t>(chunk.size()));
         while (!bytes.empty()) {
             const auto message = decoder_.Next(bytes);
             if (decoder_.Failed()) {
-                socket_->abort();
+                socket_->Abort();
                 return;
             }
             if (message)
                 Handle(*message);
-            if (socket_->state() != QAbstractSocket::ConnectedState)
+            if (socket_->state() != StreamSocket::State::Connected)
                 return; // a handler logged out
         }
     }
@@ -207,7 +203,7 @@ void RelaySocket::SendPayload(RelayType type, const QByteArray &data, int slot) 
     if (!peer || peer->state < kPeerLinked || state_ != kVideoLoggedIn)
         return;
     // A slow link loses frames, never the format or setting they need.
-    if (type == RelayType::VideoFrame && socket_->bytesToWrite() > kFrameBacklog) {
+    if (type == RelayType::VideoFrame && socket_->BytesToWrite() > kFrameBacklog) {
         ++framesDropped_;
         return;
     }
@@ -218,7 +214,7 @@ bool RelaySocket::Send(const RelayMessage &message) {
     const QByteArray bytes = EncodeRelayMessage(message);
     if (bytes.isEmpty())
         return false;
-    socket_->write(bytes);
+    socket_->Write(bytes);
     return true;
 }
 

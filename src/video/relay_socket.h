@@ -6,12 +6,11 @@
 // each failed try waiting twice as long as the one before, up to a few
 // minutes, so a table whose relay is down does not wake for it every while.
 
+#include "net/stream_socket.h"
 #include "video/p2p_socket.h"
 #include "video/relay_protocol.h"
 
 #include <vector>
-
-class QTcpSocket;
 
 namespace drovash {
 
@@ -67,7 +66,7 @@ private:
     const Peer *PeerAt(int slot) const;
     void FreeAll();
 
-    QTcpSocket *socket_ = nullptr;
+    StreamSocket *socket_ = nullptr;
     TableTimer *retry_ = nullptr;
     RelayDecoder decoder_{RelayDirection::ToClient};
     QString host_;

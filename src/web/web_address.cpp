@@ -1,12 +1,27 @@
 #include "web/web_address.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
 #include <algorithm>
 
+#include <arpa/inet.h>
+
 namespace drovash {
 namespace {
+
+// 127.0.0.0/8, ::1, and 127.0.0.0/8 written as IPv6 (::ffff:127.x.y.z).
+bool IsLoopbackAddress(const QString &host) {
+    const QByteArray text = host.toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+}
 
 bool PrintableAscii(const QString &text) {
     return std::all_of(text.begin(), text.end(),
@@ -27,8 +42,7 @@ bool IsLoopbackUrl(const QUrl &url) {
     const QString host = url.host();
     if (host == u"localhost")
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    return IsLoopbackAddress(host);
 }
 
 bool IsDesktopLink(const QUrl &url) {

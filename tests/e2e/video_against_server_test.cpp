@@ -5,6 +5,7 @@
 
 #include "display/main_form.h"
 #include "display/picture_box.h"
+#include "net/stream_socket.h"
 #include "support/mouse.h"
 #include "support/wait.h"
 #include "three_tables.h"
@@ -195,9 +196,9 @@ TEST(VideoAgainstServer, AfterAVideoConnectionIsCutBothSidesSeeEachOtherAgain) {
     };
 
     auto &alice = static_cast<RelaySocket &>(t.Video(0).socket());
-    QTcpSocket *line = alice.findChild<QTcpSocket *>();
+    StreamSocket *line = alice.findChild<StreamSocket *>();
     ASSERT_NE(line, nullptr);
-    line->abort();
+    line->Abort();
     EXPECT_TRUE(t.TickAllUntil([&] { return dimmed(true); }, 6000))
         << "a stopped stream shows as stopped on both sides";
     ASSERT_TRUE(alice.RetryTimer().IsActive());

@@ -156,17 +156,19 @@ TEST_F(RelaySocketTest, APeersFormatAsksForItsWholeStreamOnceAndFramesArrive) {
 TEST_F(RelaySocketTest, ABacklogLosesFramesButNeverTheFormat) {
     LinkBob();
     const QByteArray frame(12 * 1024, 'f');
-    // Without the event loop nothing leaves the socket, so the queue only grows.
-    for (int i = 0; i < 100; ++i)
+    // Without the event loop the relay reads nothing: once the system's
+    // buffers are full, the queue only grows and frames start to be lost.
+    int sent = 0;
+    for (; sent < 4000 && socket.FramesDropped() < 50; ++sent)
         socket.SendFrame(frame, 1);
-    EXPECT_GT(socket.FramesDropped(), 50);
+    EXPECT_EQ(socket.FramesDropped(), 50);
     const int dropped = socket.FramesDropped();
     socket.SendFormat("fmt", 1);
     socket.SendSetting("2", 1);
     EXPECT_EQ(socket.FramesDropped(), dropped);
 
     const std::size_t expected =
-        relay.received.size() + 100 - static_cast<std::size_t>(dropped) + 2;
+        relay.received.size() + static_cast<std::size_t>(sent - dropped) + 2;
     ASSERT_TRUE(relay.WaitForMessages(expected));
     EXPECT_EQ(relay.received.back().type, RelayType::Setting);
     EXPECT_EQ(relay.received[relay.received.size() - 2].type, RelayType::Format);
