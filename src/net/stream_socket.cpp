@@ -62,15 +62,7 @@ void StreamSocket::ConnectToHost(const QString &host, std::uint16_t port) {
     const QByteArray name = host.toUtf8();
     addresses_ = Resolve(name, port, true);
     if (!addresses_.empty() || name.isEmpty()) {
-        // An address, or nothing to look up: the answer still comes on the
-        // event loop, as it would for a name.
-        QMetaObject::invokeMethod(
-            this,
-            [this, attempt] {
-                if (attempt == attempt_ && state_ == State::Connecting)
-                    ConnectNext();
-            },
-            Qt::QueuedConnection);
+        ConnectNext(); // an address: the connect leaves now
         return;
     }
     // A name: looked up without holding the event loop.
@@ -108,7 +100,15 @@ void StreamSocket::ConnectNext() {
         ::close(fd_);
         fd_ = -1;
     }
-    Shut(End::NotReached);
+    // Told on the event loop, never from inside ConnectToHost.
+    const std::uint64_t attempt = attempt_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, attempt] {
+            if (attempt == attempt_ && state_ == State::Connecting)
+                Shut(End::NotReached);
+        },
+        Qt::QueuedConnection);
 }
 
 bool StreamSocket::ConnectToPath(const QString &path) {

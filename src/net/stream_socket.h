@@ -33,9 +33,9 @@ public:
 
     State state() const { return state_; }
 
-    // TCP with small writes sent at once. A host name is looked up on a thread
-    // of its own; an address is connected to at once. The answer comes on the
-    // event loop: Connected or Ended(NotReached).
+    // TCP with small writes sent at once. An address is connected to at once;
+    // a host name is looked up on a thread of its own first. The answer comes
+    // on the event loop: Connected or Ended(NotReached).
     void ConnectToHost(const QString &host, std::uint16_t port);
     // A local socket: the answer is known at once (true when connected).
     bool ConnectToPath(const QString &path);
