@@ -192,9 +192,10 @@ void StreamSocket::Flush() {
         if (sent < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                Shut(End::Lost);
-            break;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            Shut(End::Lost); // last: its handler may delete this socket
+            return;
         }
         sent_ += sent;
     }
