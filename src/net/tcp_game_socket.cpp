@@ -1,5 +1,7 @@
 #include "net/tcp_game_socket.h"
 
+#include "net/stream_socket.h"
+
 namespace drovash {
 
 TcpGameSocket::TcpGameSocket(QObject *parent) : QObject(parent), socket_(new StreamSocket(this)) {

@@ -2,11 +2,12 @@
 // The game connection on a real TCP socket.
 
 #include "net/game_socket.h"
-#include "net/stream_socket.h"
 
 #include <QObject>
 
 namespace drovash {
+
+class StreamSocket;
 
 class TcpGameSocket final : public QObject, public GameSocket {
     Q_OBJECT

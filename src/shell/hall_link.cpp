@@ -1,5 +1,6 @@
 #include "shell/hall_link.h"
 
+#include "net/stream_socket.h"
 #include "protocol/hall_socket.h"
 
 namespace drovash {

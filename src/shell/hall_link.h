@@ -3,7 +3,6 @@
 // the hall window's title (protocol/hall_socket.h), over which both sides
 // speak hall records.
 
-#include "net/stream_socket.h"
 #include "protocol/hall_messages.h"
 #include "protocol/hall_record.h"
 
@@ -15,6 +14,8 @@
 #include <vector>
 
 namespace drovash {
+
+class StreamSocket;
 
 class HallLink : public QObject {
     Q_OBJECT

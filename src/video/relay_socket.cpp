@@ -1,5 +1,6 @@
 #include "video/relay_socket.h"
 
+#include "net/stream_socket.h"
 #include "net/table_timer.h"
 
 #include <algorithm>

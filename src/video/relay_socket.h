@@ -6,13 +6,14 @@
 // each failed try waiting twice as long as the one before, up to a few
 // minutes, so a table whose relay is down does not wake for it every while.
 
-#include "net/stream_socket.h"
 #include "video/p2p_socket.h"
 #include "video/relay_protocol.h"
 
 #include <vector>
 
 namespace drovash {
+
+class StreamSocket;
 
 class TableTimer;
 
