@@ -1,6 +1,7 @@
 // The table client: the hall starts it with one launch line.
 
 #include "app/usage.h"
+#include "display/file_icon_engine.h"
 #include "drovash/version.h"
 #include "history/hand_folder.h"
 #include "protocol/hall_socket.h"
@@ -13,28 +14,23 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The program's icon from the desktop's theme, else the one built in.
+// The program's icon from the desktop's theme, else the one built in, each
+// size read when first drawn.
 QIcon ProgramIcon() {
-    QIcon builtIn;
-    // Read as the PNGs they are: left to guess, Qt would load every image
-    // plugin it has first.
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/org.drovash.Drovash.png").arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        builtIn.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return QIcon::fromTheme(QStringLiteral("org.drovash.Drovash"), builtIn);
+    std::vector<drovash::IconFile> files;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        files.push_back({size, QStringLiteral(":/icons/%1x%1/org.drovash.Drovash.png").arg(size)});
+    return QIcon::fromTheme(QStringLiteral("org.drovash.Drovash"),
+                            QIcon(new drovash::FileIconEngine(std::move(files))));
 }
 
 void NameApplication() {

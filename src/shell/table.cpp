@@ -84,12 +84,22 @@ QStringList ChatFilterNames(const QString &folder) {
 
 } // namespace
 
-Table::Table(TableOptions options) : options_(std::move(options)) {
+Table::Table(TableOptions options)
+    : options_(std::move(options)), frmOtherExit_([this] { return MakeOtherExitDialog(); }),
+      frmExit_([this] { return MakeExitDialog(); }) {
     BuildParts();
     WireParts();
 }
 
 Table::~Table() = default;
+
+OtherExitDialog &Table::frmOtherExit() {
+    return *frmOtherExit_;
+}
+
+ExitDialog &Table::frmExit() {
+    return *frmExit_;
+}
 
 // Every part of the table, each once; the handlers reach them through the
 // context.
@@ -119,7 +129,6 @@ void Table::BuildParts() {
         pictures_->DecodeAhead({skins.table, skins.top, skins.bottom});
     }
     turnClock_ = std::make_unique<TurnClock>(*mainForm_);
-    frmOtherExit_ = std::make_unique<OtherExitDialog>(*pictures_, mainForm_.get());
     trmMovePai_ = std::make_unique<TableTimer>(FlightTickMs, manual);
     timerKeepAlive_ = std::make_unique<TableTimer>(KeepAliveIntervalMs, manual);
     panels_ =
@@ -182,8 +191,7 @@ void Table::BuildParts() {
     if (!webPanes_)
         webPanes_ = std::make_unique<NoWebPanes>();
     dialogs_ = std::make_unique<TableDialogs>(state, *mainForm_, *pictures_, ids_, *panels_,
-                                              *frmOtherExit_, options_.showMessage);
-    frmExit_ = std::make_unique<ExitDialog>(*pictures_, mainForm_.get());
+                                              frmOtherExit_, options_.showMessage);
     aids_ = std::make_unique<PlayerAids>(*mainForm_, state.SeenCards,
                                          options_.aids.value_or(ReadAidSwitches(recordFolder)));
     context_.emplace(
@@ -191,7 +199,7 @@ void Table::BuildParts() {
                      *clock_, *turnClock_,  *pump_,     *trmMovePai_, *timerKeepAlive_,
                      *pause_, *hall_,       *exits_,    *dialogs_,    *sound_,
                      *chat_,  *video_,      *webPanes_, *aids_,       options_.operatorSite});
-    exits_->Attach(*context_, *frmExit_, *panels_);
+    exits_->Attach(*context_, frmExit_, *panels_);
     deal_ = std::make_unique<DealAnimation>(*context_);
     hover_ = std::make_unique<HoverFaces>(*mainForm_, *pictures_, ids_);
     keyboard_ = std::make_unique<KeyboardPlay>(*mainForm_);
@@ -206,6 +214,24 @@ void Table::BuildParts() {
             header.room = launch.RoomName;
             return header;
         });
+}
+
+// The leave windows, wired as they are made.
+std::unique_ptr<ExitDialog> Table::MakeExitDialog() {
+    auto dialog = std::make_unique<ExitDialog>(*pictures_, mainForm_.get());
+    dialog->CloseMe = [this] { Input([&] { exits_->Leave(); }); };
+    return dialog;
+}
+
+std::unique_ptr<OtherExitDialog> Table::MakeOtherExitDialog() {
+    auto dialog = std::make_unique<OtherExitDialog>(*pictures_, mainForm_.get());
+    // The notice can be answered while the sequence that showed it still
+    // pauses; the answer is carried out once the pause is over.
+    dialog->Confirmed = [this] {
+        pause_->AfterPause([this] { Guarded([&] { exits_->LeaveForHall(); }); });
+    };
+    dialog->Cancelled = [this] { state.LeavePending = true; };
+    return dialog;
 }
 
 // Who answers what, in one place.
@@ -267,12 +293,6 @@ void Table::WireParts() {
     timerKeepAlive_->Tick = [this] { Guarded([&] { KeepAliveTick(state, *connection_); }); };
     frmReconnect_->Reconnect = [this] { Guarded([&] { Reconnect(); }); };
     frmReconnect_->GiveUp = [this] { Guarded([&] { GiveUpReconnecting(); }); };
-    // The notice can be answered while the sequence that showed it still
-    // pauses; the answer is carried out once the pause is over.
-    frmOtherExit_->Confirmed = [this] {
-        pause_->AfterPause([this] { Guarded([&] { exits_->LeaveForHall(); }); });
-    };
-    frmExit_->CloseMe = [this] { Input([&] { exits_->Leave(); }); };
     families.HandlePlayerLeft = [&context](const Frame &frame) {
         HandlePlayerLeft(context, frame);
     };
@@ -296,8 +316,9 @@ void Table::WireParts() {
     mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
     exits_->Unloading = [this] {
         for (QWidget *window :
-             std::initializer_list<QWidget *>{frmExit_.get(), frmOtherExit_.get()})
-            window->hide();
+             std::initializer_list<QWidget *>{frmExit_.IfMade(), frmOtherExit_.IfMade()})
+            if (window)
+                window->hide();
         panels_->HideAll();
         sound_->HideSettingsWindow();
         chat_->TableClosed();
@@ -307,7 +328,6 @@ void Table::WireParts() {
         }
         GameLog.Close();
     };
-    frmOtherExit_->Cancelled = [this] { state.LeavePending = true; };
     if (mixer_) {
         mixer_->ToggleSettings = [this] { ToggleVosSet(); };
         mixer_->HideSettings = [this] { HideVosSet(); };

@@ -14,6 +14,7 @@
 #include "net/reconnect_controller.h"
 #include "net/table_timer.h"
 #include "shell/launch_line.h"
+#include "shell/made_when_wanted.h"
 #include "shell/table_exits.h"
 #include "sound/sound_settings.h"
 #include "state/table_state.h"
@@ -123,7 +124,8 @@ public:
     LaunchLine launch;
 
     MainForm &mainForm() { return *mainForm_; }
-    OtherExitDialog &frmOtherExit() { return *frmOtherExit_; }
+    // The leave windows, made here when not made yet.
+    OtherExitDialog &frmOtherExit();
     Dispatcher &dispatcher() { return *dispatcher_; }
     ReconnectController &frmReconnect() { return *frmReconnect_; }
     TableTimer &TimerKeepAlive() { return *timerKeepAlive_; }
@@ -137,7 +139,7 @@ public:
     GameSocket &Winsock1() { return *socket_; }
     SidePanels &panels() { return *panels_; }
     TableExits &exits() { return *exits_; }
-    ExitDialog &frmExit() { return *frmExit_; }
+    ExitDialog &frmExit(); // made here when not made yet
     TablePause &pause() { return *pause_; }
     TableDialogs &dialogs() { return *dialogs_; }
     Chat &chat() { return *chat_; }
@@ -178,6 +180,8 @@ public:
 private:
     void BuildParts();
     void WireParts();
+    std::unique_ptr<ExitDialog> MakeExitDialog();
+    std::unique_ptr<OtherExitDialog> MakeOtherExitDialog();
     void RunStartup(const QString &launchLine);
     bool TakeInstanceLock();
     void SizeWindow();
@@ -231,7 +235,7 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     PictureIds ids_;
     std::unique_ptr<TurnClock> turnClock_;
-    std::unique_ptr<OtherExitDialog> frmOtherExit_;
+    MadeWhenWanted<OtherExitDialog> frmOtherExit_;
     std::unique_ptr<TableTimer> trmMovePai_;
     std::unique_ptr<TableTimer> timerKeepAlive_;
     std::unique_ptr<SidePanels> panels_;
@@ -246,7 +250,7 @@ private:
     std::unique_ptr<PlayerAids> aids_;
     std::unique_ptr<TableDialogs> dialogs_;
     std::unique_ptr<TableExits> exits_;
-    std::unique_ptr<ExitDialog> frmExit_;
+    MadeWhenWanted<ExitDialog> frmExit_;
     std::unique_ptr<TablePause> pause_;
     std::optional<TableContext> context_;
     std::unique_ptr<Dispatcher> dispatcher_;

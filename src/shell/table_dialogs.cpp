@@ -19,7 +19,8 @@
 namespace drovash {
 
 TableDialogs::TableDialogs(TableState &state, MainForm &form, PictureCache &pictures,
-                           const PictureIds &ids, SidePanels &panels, OtherExitDialog &otherExit,
+                           const PictureIds &ids, SidePanels &panels,
+                           MadeWhenWanted<OtherExitDialog> &otherExit,
                            std::function<void(const QString &)> showMessage)
     : state_(state), form_(form), pictures_(pictures), ids_(ids), panels_(panels),
       otherExit_(otherExit), showMessage_(std::move(showMessage)) {}
@@ -75,11 +76,12 @@ void TableDialogs::HideIllegalPlayNotice() {
 }
 
 void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
-    otherExit_.ShowNotice(text, &form_, modal);
+    otherExit_->ShowNotice(text, &form_, modal);
 }
 
 void TableDialogs::CloseOtherExitNotice() {
-    otherExit_.hide();
+    if (OtherExitDialog *notice = otherExit_.IfMade())
+        notice->hide();
 }
 
 void TableDialogs::ShowHistoryBoard() {

@@ -3,6 +3,7 @@
 // the illegal-play notice, the other-exit notice and the side panels.
 
 #include "display/dialogs.h"
+#include "shell/made_when_wanted.h"
 
 #include <QPixmap>
 #include <QUrl>
@@ -23,7 +24,7 @@ class TableDialogs final : public Dialogs {
 public:
     // `showMessage` shows a notice; empty: a modal message box.
     TableDialogs(TableState &state, MainForm &form, PictureCache &pictures, const PictureIds &ids,
-                 SidePanels &panels, OtherExitDialog &otherExit,
+                 SidePanels &panels, MadeWhenWanted<OtherExitDialog> &otherExit,
                  std::function<void(const QString &)> showMessage);
     ~TableDialogs() override;
 
@@ -60,7 +61,7 @@ private:
     PictureCache &pictures_;
     const PictureIds &ids_;
     SidePanels &panels_;
-    OtherExitDialog &otherExit_;
+    MadeWhenWanted<OtherExitDialog> &otherExit_;
     std::function<void(const QString &)> showMessage_;
     std::unique_ptr<ReadingChooser> chooser_;
 };

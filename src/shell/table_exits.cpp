@@ -39,7 +39,8 @@ constexpr double ReconnectedLeavePauseSeconds = 0.8;
 TableExits::TableExits(GameSocket &socket, std::function<void()> terminate)
     : socket_(socket), terminate_(std::move(terminate)) {}
 
-void TableExits::Attach(TableContext &context, ExitDialog &frmExit, SidePanels &panels) {
+void TableExits::Attach(TableContext &context, MadeWhenWanted<ExitDialog> &frmExit,
+                        SidePanels &panels) {
     context_ = &context;
     frmExit_ = &frmExit;
     panels_ = &panels;
@@ -48,18 +49,20 @@ void TableExits::Attach(TableContext &context, ExitDialog &frmExit, SidePanels &
 void TableExits::ToggleLeaveDialog() {
     if (panels_->score().isVisible())
         panels_->score().hide();
-    if (frmExit_->isVisible()) {
-        frmExit_->hide();
+    ExitDialog &dialog = **frmExit_;
+    if (dialog.isVisible()) {
+        dialog.hide();
         return;
     }
     const TableState &state = context_->state;
-    frmExit_->Label2->setVisible(state.InHand && !state.IsSpectator);
-    frmExit_->move(TableRectFor(*frmExit_, context_->form).center() - frmExit_->rect().center());
-    ShowOnTable(*frmExit_);
+    dialog.Label2->setVisible(state.InHand && !state.IsSpectator);
+    dialog.move(TableRectFor(dialog, context_->form).center() - dialog.rect().center());
+    ShowOnTable(dialog);
 }
 
 void TableExits::HideLeaveDialog() {
-    frmExit_->hide();
+    if (ExitDialog *dialog = frmExit_->IfMade())
+        dialog->hide();
 }
 
 void TableExits::Leave() {
@@ -71,7 +74,8 @@ void TableExits::Leave() {
         leaving_ = false;
         context_->video.CloseLocalWindow();
         HandBack();
-        frmExit_->hide();
+        if (ExitDialog *dialog = frmExit_->IfMade())
+            dialog->hide();
         ShowHall();
     });
 }

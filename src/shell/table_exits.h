@@ -5,6 +5,7 @@
 // stop, the seats are emptied), clear it for a later hand, and hand the
 // screen back to the hall.
 
+#include "shell/made_when_wanted.h"
 #include "table/exits.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
     TableExits(GameSocket &socket, std::function<void()> terminate);
     // The table's context (which holds these exits among its roles) and the
     // windows the exits open and close.
-    void Attach(TableContext &context, ExitDialog &frmExit, SidePanels &panels);
+    void Attach(TableContext &context, MadeWhenWanted<ExitDialog> &frmExit, SidePanels &panels);
 
     void ReturnToHall() override;
     void LeaveForHall() override;
@@ -72,7 +73,7 @@ private:
     void SendLeaveWhenConnected(std::function<void()> then);
 
     TableContext *context_ = nullptr;
-    ExitDialog *frmExit_ = nullptr;
+    MadeWhenWanted<ExitDialog> *frmExit_ = nullptr;
     SidePanels *panels_ = nullptr;
     GameSocket &socket_;
     std::function<void()> terminate_;

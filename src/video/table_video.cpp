@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QUrl>
 
@@ -70,7 +71,10 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
     QWidget *surface = form_.Pic1;
     for (int v = 0; v < 3; ++v) {
         auto *back = new PictureBox(QStringLiteral("PicLocal%1").arg(v), surface);
-        back->setStyleSheet(QStringLiteral("background-color: black;"));
+        QPalette black = back->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        back->setPalette(black);
+        back->setAutoFillBackground(true);
         back->hide();
         connect(back, &PictureBox::mouseMoved, this, [this] { NormalFaces(); });
         PicLocal[At(v)] = back;
