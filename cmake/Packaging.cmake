@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time rather than linked, so shlibdeps cannot see them: the
 # font the table's Chinese texts are drawn in, and SDL_mixer, which the table
 # loads when it opens its sound device.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-zenhei, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-zenhei, libsdl2-2.0-0")
 # Qt's Wayland plugin: with it the table runs natively in Wayland sessions
 # (Plasma, GNOME) as it does on X11; without it Qt falls back to XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

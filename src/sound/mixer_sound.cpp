@@ -1,6 +1,6 @@
 #include "sound/mixer_sound.h"
 
-#include "sound/sdl_mixer_library.h"
+#include "sound/audio_device.h"
 #include "sound/sound_files.h"
 
 #include <algorithm>
@@ -8,11 +8,6 @@
 
 namespace drovash {
 namespace {
-
-// The rate of every sound file: nothing is resampled when a sound is loaded.
-constexpr int Frequency = 22050;
-constexpr int OutputChannels = 1;  // every sound file is mono
-constexpr int ChunkSamples = 2048; // about 93 ms
 
 QString In(const QString &folder, const QString &file) {
     return folder + u'/' + file;
@@ -26,41 +21,23 @@ int Percent(int percent) {
 
 MixerSound::MixerSound(Folders folders) : folders_(std::move(folders)) {}
 
+// The channels fall silent before the waves they play go.
 MixerSound::~MixerSound() {
-    if (open_)
-        for (int slot = 0; slot < Slots; ++slot)
-            sdl_->HaltChannel(base_ + slot);
-    for (Mix_Chunk *wave : std::as_const(waves_))
-        if (wave)
-            sdl_->FreeChunk(wave);
-    if (open_) {
-        sdl_->CloseAudio();
-        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (!open_)
+        return;
+    for (int slot = 0; slot < Slots; ++slot)
+        device_->Halt(base_ + slot);
+    device_->Close();
 }
 
 void MixerSound::InitSound() {
     if (open_)
         return;
-    sdl_ = SdlMixerLibrary::Load(loadError_);
-    if (!sdl_)
+    device_ = AudioDevice::Open(loadError_);
+    if (!device_)
         return Failed();
-    // The toolkit handles the signals; SDL must not take them over.
-    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return Failed();
-    // SDL_mixer counts the opens of its one device, so every table of the
-    // process opens it and the last to close it shuts it.
-    if (sdl_->OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, ChunkSamples) != 0) {
-        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
-        return Failed();
-    }
     open_ = true;
-    const int opens = sdl_->QuerySpec(nullptr, nullptr, nullptr);
-    base_ = opens <= 1 ? 0 : sdl_->AllocateChannels(-1);
-    sdl_->AllocateChannels(base_ + Slots);
-    for (int slot = 0; slot < Slots; ++slot)
-        sdl_->HaltChannel(base_ + slot);
+    base_ = device_->TakeChannels(Slots);
     SetPlayerVolumes(musicPercent_, effectsPercent_);
 }
 
@@ -79,28 +56,25 @@ void MixerSound::Failed() {
     if (failed_)
         return;
     failed_ = true;
-    const QByteArray why = sdl_ ? QByteArray(sdl_->GetError()) : loadError_.toLocal8Bit();
-    std::fprintf(stderr, "drovash: no sound: %s\n", why.constData());
+    std::fprintf(stderr, "drovash: no sound: %s\n", loadError_.toLocal8Bit().constData());
     if (DeviceLost)
         DeviceLost();
 }
 
-Mix_Chunk *MixerSound::Wave(const QString &path) {
-    const auto known = waves_.constFind(path);
-    if (known != waves_.constEnd())
-        return *known;
-    Mix_Chunk *wave = sdl_->LoadWAV_RW(sdl_->RWFromFile(path.toLocal8Bit().constData(), "rb"), 1);
-    waves_.insert(path, wave);
-    return wave;
+const Wave *MixerSound::WaveOf(const QString &path) {
+    auto known = waves_.find(path);
+    if (known == waves_.end())
+        known = waves_.emplace(path, device_->LoadWave(path)).first;
+    return known->second.get();
 }
 
 bool MixerSound::Start(const QString &path, int slot, int loops) {
     if (!open_)
         return false;
-    sdl_->HaltChannel(base_ + slot);
+    device_->Halt(base_ + slot);
     started_[static_cast<std::size_t>(slot)].clear();
-    Mix_Chunk *wave = Wave(path);
-    if (!wave || sdl_->PlayChannelTimed(base_ + slot, wave, loops, -1) < 0)
+    const Wave *wave = WaveOf(path);
+    if (!wave || !device_->Play(base_ + slot, *wave, loops))
         return false;
     started_[static_cast<std::size_t>(slot)] = path;
     return true;
@@ -124,7 +98,7 @@ void MixerSound::PlayVoice(const QString &file, int channel) {
 void MixerSound::StopMusic() {
     if (!open_)
         return Failed();
-    sdl_->HaltChannel(base_ + MusicSlot);
+    device_->Halt(base_ + MusicSlot);
     started_[MusicSlot].clear();
 }
 
@@ -145,16 +119,16 @@ void MixerSound::SetMusicVolume(int volume) {
 void MixerSound::ApplyMusicVolume() {
     musicVolume_ = *MixerVolume(tableMusicVolume_) * musicPercent_ / 100;
     if (open_)
-        sdl_->Volume(base_ + MusicSlot, musicVolume_);
+        device_->SetVolume(base_ + MusicSlot, musicVolume_);
 }
 
 void MixerSound::SetPlayerVolumes(int musicPercent, int effectsPercent) {
     musicPercent_ = Percent(musicPercent);
     effectsPercent_ = Percent(effectsPercent);
-    effectsVolume_ = MIX_MAX_VOLUME * effectsPercent_ / 100;
+    effectsVolume_ = FullChannelVolume * effectsPercent_ / 100;
     if (open_)
         for (int slot = 0; slot < SoundChannel::Count; ++slot)
-            sdl_->Volume(base_ + slot, effectsVolume_);
+            device_->SetVolume(base_ + slot, effectsVolume_);
     ApplyMusicVolume();
 }
 
@@ -164,8 +138,7 @@ void MixerSound::StopEffects() {
     // Every voice channel that holds a sound stops, whichever were used
     // before; the table's own effects play out.
     for (int slot = 0; slot < SoundChannel::Effects; ++slot) {
-        if (sdl_->Playing(base_ + slot))
-            sdl_->HaltChannel(base_ + slot);
+        device_->Halt(base_ + slot);
         started_[static_cast<std::size_t>(slot)].clear();
     }
 }
@@ -181,7 +154,7 @@ void MixerSound::HideSettingsWindow() {
 }
 
 QString MixerSound::Playing(int slot) const {
-    if (!open_ || !sdl_->Playing(base_ + slot))
+    if (!open_ || !device_->Playing(base_ + slot))
         return {};
     return started_[static_cast<std::size_t>(slot)];
 }

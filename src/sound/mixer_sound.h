@@ -1,22 +1,22 @@
 #pragma once
-// The table's sound on SDL2_mixer: the music and the six effect channels of
-// one table on channels of their own, so several tables can share the one
-// audio device a process has. Each wave file is decoded once and kept, so a
-// card click never reads the disk.
+// The table's sound on the process's audio device: the music and the six
+// effect channels of one table on mixing channels of their own, so several
+// tables can share the one device. Each wave file is decoded once and kept,
+// so a card click never reads the disk.
 
 #include "sound/sound.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
 #include <functional>
-
-struct Mix_Chunk;
+#include <map>
+#include <memory>
 
 namespace drovash {
-struct SdlMixerLibrary;
-}
+class AudioDevice;
+struct Wave;
+} // namespace drovash
 
 namespace drovash {
 
@@ -69,14 +69,14 @@ private:
     static constexpr int MusicSlot = SoundChannel::Count;
     static constexpr int Slots = SoundChannel::Count + 1;
 
-    Mix_Chunk *Wave(const QString &path);
+    const Wave *WaveOf(const QString &path);
     bool Start(const QString &path, int slot, int loops);
     void Failed();
     void ApplyMusicVolume();
     QString Playing(int slot) const;
 
     Folders folders_;
-    const SdlMixerLibrary *sdl_ = nullptr; // loaded with the first device opening
+    AudioDevice *device_ = nullptr; // opened with the first sound
     QString loadError_;
     bool open_ = false;
     bool failed_ = false;
@@ -84,9 +84,9 @@ private:
     int tableMusicVolume_ = FullMusicVolume; // as the table last set it
     int musicPercent_ = 100;
     int effectsPercent_ = 100;
-    int musicVolume_ = 128;             // on the mixer's scale
-    int effectsVolume_ = 128;           // on the mixer's scale
-    QHash<QString, Mix_Chunk *> waves_; // failed files too, as null
+    int musicVolume_ = 128;                          // on the mixer's scale
+    int effectsVolume_ = 128;                        // on the mixer's scale
+    std::map<QString, std::unique_ptr<Wave>> waves_; // failed files too, as null
     std::array<QString, Slots> started_;
 };
 
