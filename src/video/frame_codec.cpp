@@ -1,8 +1,9 @@
 #include "video/frame_codec.h"
 
+#include "display/jpeg_handler.h"
+
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 
 namespace drovash {
 
@@ -44,9 +45,11 @@ QByteArray EncodeFrame(const QImage &picture, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    if (!writer.write(fitted.convertToFormat(QImage::Format_RGB32)))
+    const std::unique_ptr<QImageIOHandler> writer = JpegHandler(&buffer);
+    if (!writer)
+        return {};
+    writer->setOption(QImageIOHandler::Quality, quality);
+    if (!writer->write(fitted.convertToFormat(QImage::Format_RGB32)))
         return {};
     return bytes;
 }
@@ -60,15 +63,15 @@ QImage DecodeFrame(const QByteArray &frame) {
     QByteArray copy = frame;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
     // Only the JPEG reader may look at peer bytes, whatever they claim to be.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    const QSize size = reader.size();
-    if (size != QSize(kFrameWidth, kFrameHeight))
+    const std::unique_ptr<QImageIOHandler> reader = JpegHandler(&buffer);
+    if (!reader || !reader->canRead())
+        return {};
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    if (reader->option(QImageIOHandler::Size).toSize() != QSize(kFrameWidth, kFrameHeight))
         return {};
     QImage picture;
-    if (!reader.read(&picture))
+    if (!reader->read(&picture))
         return {};
     return picture;
 }

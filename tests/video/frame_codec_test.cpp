@@ -5,6 +5,7 @@
 #include "video/frame_codec.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,21 @@ TEST(FrameCodec, RoundTripKeepsThePicture) {
     ASSERT_EQ(back.size(), QSize(kFrameWidth, kFrameHeight));
     for (const QPoint at : {QPoint(160, 120), QPoint(300, 40), QPoint(10, 10)})
         EXPECT_TRUE(Near(back.pixelColor(at), picture.pixelColor(at))) << at.x() << "," << at.y();
+}
+
+// Each test runs in a process of its own, so the image plugins mapped at the
+// end are the ones a frame's way out and back loaded.
+TEST(FrameCodec, AFrameLoadsTheJpegPluginAndNoOtherImagePlugin) {
+    ASSERT_FALSE(DecodeFrame(EncodeFrame(CameraLikePicture())).isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString plugin = QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1));
+        if (line.contains("/imageformats/") && !plugins.contains(plugin))
+            plugins << plugin;
+    }
+    EXPECT_EQ(plugins.join(u' ').toStdString(), "libqjpeg.so");
 }
 
 TEST(FrameCodec, OtherSizesFillTheFrameFromTheMiddle) {
