@@ -150,6 +150,10 @@ bool AudioDevice::Playing(int channel) const {
     return Valid(channel) && channels_[static_cast<std::size_t>(channel)].wave != nullptr;
 }
 
+QString AudioDevice::LastError() const {
+    return QString::fromUtf8(sdl_->GetError());
+}
+
 void AudioDevice::SetVolume(int channel, int volume) {
     const Locked locked(*this);
     if (Valid(channel))

@@ -34,6 +34,8 @@ public:
     void Halt(int channel);
     bool Playing(int channel) const;
     void SetVolume(int channel, int volume); // 0 to FullChannelVolume
+    // SDL's word on the last thing that failed, a file or the device.
+    QString LastError() const;
 
 private:
     AudioDevice() = default;

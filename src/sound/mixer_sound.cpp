@@ -56,7 +56,8 @@ void MixerSound::Failed() {
     if (failed_)
         return;
     failed_ = true;
-    std::fprintf(stderr, "drovash: no sound: %s\n", loadError_.toLocal8Bit().constData());
+    const QString why = open_ ? device_->LastError() : loadError_;
+    std::fprintf(stderr, "drovash: no sound: %s\n", why.toLocal8Bit().constData());
     if (DeviceLost)
         DeviceLost();
 }
