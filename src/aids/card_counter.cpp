@@ -67,11 +67,18 @@ int RankOfColumn(int column) {
 
 } // namespace
 
-CardCounter::CardCounter(MainForm &form, const CardTally &tally, bool on) : tally_(tally), on_(on) {
+CardCounter::CardCounter(MainForm &form, const CardTally &tally, bool on)
+    : form_(form), tally_(tally), on_(on) {
     btnCounter = new PictureBox(QStringLiteral("btnCounter"), form.Pic1);
     btnCounter->setCursor(Qt::PointingHandCursor);
     btnCounter->setToolTip(QStringLiteral("记牌器 (F2)"));
-    panel = new QFrame(form.Pic1);
+}
+
+// The panel is made at its first opening: most hands never open it, and its
+// style sheets are the dearest thing a table would otherwise build before
+// it connects.
+void CardCounter::MakePanel() {
+    panel = new QFrame(form_.Pic1);
     panel->setObjectName(QStringLiteral("CardCounter"));
     // The dark wood and the gold rim of the table's side panels.
     panel->setStyleSheet(QStringLiteral("#CardCounter { background: rgba(44, 28, 18, 225);"
@@ -99,6 +106,7 @@ CardCounter::CardCounter(MainForm &form, const CardTally &tally, bool on) : tall
         grid->addWidget(suits[at], 2, k);
     }
     panel->hide();
+    PlacePanel();
 }
 
 void CardCounter::Toggle() {
@@ -108,13 +116,15 @@ void CardCounter::Toggle() {
         panel->hide();
         return;
     }
+    if (!panel)
+        MakePanel();
     panel->show();
     panel->raise();
     Refresh();
 }
 
 bool CardCounter::IsOpen() const {
-    return !panel->isHidden();
+    return panel && !panel->isHidden();
 }
 
 void CardCounter::Refresh() {
@@ -159,9 +169,14 @@ void CardCounter::Place(Units units, qreal ratio) {
     btnCounter->raise();
     units_ = units;
     ratio_ = ratio;
-    panel->setGeometry(Scaled(fourColour_ ? SuitsPanelPlace : PanelPlace, units));
+    if (panel)
+        PlacePanel();
+}
+
+void CardCounter::PlacePanel() {
+    panel->setGeometry(Scaled(fourColour_ ? SuitsPanelPlace : PanelPlace, units_));
     QFont font = panel->font();
-    font.setPixelSize(std::max(9, static_cast<int>(18 * units.y)));
+    font.setPixelSize(std::max(9, static_cast<int>(18 * units_.y)));
     for (QLabel *label : faces)
         label->setFont(font);
     for (QLabel *label : unseen)

@@ -35,15 +35,19 @@ public:
     bool FourColour() const { return fourColour_; }
 
     PictureBox *btnCounter = nullptr;
-    QFrame *panel = nullptr;
-    // Column k lists the rank 16 - k: the 3 first, the 4 last.
+    QFrame *panel = nullptr; // null until first opened
+    // Column k lists the rank 16 - k: the 3 first, the 4 last; made with the
+    // panel.
     std::array<QLabel *, CounterRanks> faces{};
     std::array<QLabel *, CounterRanks> unseen{};
     std::array<QLabel *, CounterRanks> suits{};
 
 private:
+    void MakePanel();
+    void PlacePanel();
     void ShowSuits();
 
+    MainForm &form_;
     const CardTally &tally_;
     bool on_;
     bool fourColour_ = false;

@@ -131,12 +131,6 @@ TableVideo::TableVideo(TableState &table, MainForm &form, PictureCache &pictures
         });
         connect(command, &PictureBox::mouseMoved, this, [this, i] { CommandHover(i); });
     }
-    CommandName = new QLabel(surface);
-    CommandName->setObjectName(QStringLiteral("CommandName"));
-    CommandName->setTextFormat(Qt::PlainText);
-    CommandName->setStyleSheet(QStringLiteral(
-        "background-color: #ffffe1; color: black; border: 1px solid #606060; padding: 0 2px;"));
-    CommandName->hide();
     connect(form_.Pic1, &PictureBox::mouseMoved, this, [this] { NormalFaces(); });
 
     Timer_Zoom.Tick = [this] { ZoomTick(); };
@@ -566,6 +560,14 @@ void TableVideo::CommandHover(int index) {
     const QString name = VideoCommandName(button->command);
     if (name.isEmpty())
         return;
+    // Made at the first hover: its style sheet is dear, and no start needs it.
+    if (!CommandName) {
+        CommandName = new QLabel(form_.Pic1);
+        CommandName->setObjectName(QStringLiteral("CommandName"));
+        CommandName->setTextFormat(Qt::PlainText);
+        CommandName->setStyleSheet(QStringLiteral(
+            "background-color: #ffffe1; color: black; border: 1px solid #606060; padding: 0 2px;"));
+    }
     CommandName->setText(name);
     CommandName->adjustSize();
     const QRect at = command->geometry();
@@ -583,7 +585,8 @@ void TableVideo::NormalFaces() {
             ImCmd[At(i)]->SetPicture(CommandFace(i, false));
     for (int v = 1; v <= 2; ++v)
         ImgShow[At(v)]->SetPicture(pictures_.Picture(ReopenPicture));
-    CommandName->hide();
+    if (CommandName)
+        CommandName->hide();
 }
 
 QPixmap TableVideo::CommandFace(int index, bool hover) const {

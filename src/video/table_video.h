@@ -101,7 +101,7 @@ public:
     std::array<PictureBox *, 3> PicLocal{};          // 0 backs the camera
     std::array<PictureBox *, VideoCommands> ImCmd{}; // no 7
     std::array<PictureBox *, 3> ImgShow{};           // 1 and 2
-    QLabel *CommandName = nullptr;                   // the hovered command's name
+    QLabel *CommandName = nullptr;                   // the hovered command's name, once hovered
     // frm_Local, frm_Remote1, frm_Remote2; null until first opened.
     ZoomWindowForm *ZoomWindow(int view) const {
         return zoom_[static_cast<std::size_t>(view)].get();

@@ -137,6 +137,23 @@ TEST(TableVideo, LogsInWithTheGameLoginAndStartsTheCameraOverTheLocalPicture) {
         EXPECT_FALSE(t.video().ImCmd[static_cast<std::size_t>(i)]->isVisible()) << i;
 }
 
+TEST(TableVideo, ThePointerOnACommandNamesItBesideItUntilItMovesOn) {
+    VideoTable t;
+    EXPECT_EQ(t.video().CommandName, nullptr) << "no name is made before the first hover";
+    PictureBox *command = t.video().ImCmd[0];
+    ASSERT_TRUE(command->isVisible());
+    QWidget &window = t.form();
+    QTest::mouseMove(window.windowHandle(), command->mapTo(&window, command->rect().center()));
+    const QLabel *name = t.video().CommandName;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), VideoCommandName(VideoCommandAt(0)->command));
+    EXPECT_EQ(name->pos(), command->geometry().topRight() + QPoint(3, 0))
+        << "beside the local column";
+    QTest::mouseMove(window.windowHandle(), t.form().Pic1->geometry().center());
+    EXPECT_FALSE(name->isVisible());
+}
+
 TEST(TableVideo, OpponentsAreLinkedByAccountOnceTheFirstVideoLoginCameBack) {
     VideoTable seatedFirst;
     seatedFirst.SeatAll();
