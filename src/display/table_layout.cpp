@@ -100,14 +100,22 @@ SurfaceSkins SurfaceSkinsFor(Units units) {
 }
 
 void LayoutSurface(MainForm &form, Units units, PictureCache &pictures) {
+    PaintSurface(form, units, pictures);
+    PlaceSurface(form, units);
+}
+
+void PaintSurface(MainForm &form, Units units, PictureCache &pictures) {
     const SurfaceSkins skins = SurfaceSkinsFor(units);
-    form.Pic1->setScaledContents(true);
     form.Pic1->SetPicture(pictures.Skin(skins.table));
     if (units.Small())
         form.Pic2->SetPicture(pictures.Skin("table_small")); // only small screens borrow it
-    form.Pic2->hide();
     form.imgDinglan->SetPicture(pictures.Skin(skins.top));
     form.imgDilan->SetPicture(pictures.Skin(skins.bottom));
+}
+
+void PlaceSurface(MainForm &form, Units units) {
+    form.Pic1->setScaledContents(true);
+    form.Pic2->hide();
     Place(form.imgDinglan, {0, 0, DesignWidth, 96}, units);
     Place(form.imgDilan, {0, DesignHeight - 117, DesignWidth, 117}, units);
     form.imgDinglan->show();

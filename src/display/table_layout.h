@@ -37,5 +37,11 @@ SurfaceSkins SurfaceSkinsFor(Units units);
 
 // The table surface and its strips for the screen's size.
 void LayoutSurface(MainForm &form, Units units, PictureCache &pictures);
+// The two halves of it: the surface's pictures, and the places of its
+// pieces. Nothing is drawn before the window is shown, so the start-up places
+// the surface in its first layout step and gives it its pictures (decoded on
+// another thread meanwhile) just before the window shows.
+void PaintSurface(MainForm &form, Units units, PictureCache &pictures);
+void PlaceSurface(MainForm &form, Units units);
 
 } // namespace drovash

@@ -187,6 +187,7 @@ private:
     void SizeWindow();
     QSize ScreenSize() const;
     void LayOutFirst();
+    void PaintSurfaceFirst();
     void ShowPlayersOnBoards();
     void LayOutSecond();
     void OpenMusicBox();

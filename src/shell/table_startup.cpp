@@ -147,6 +147,7 @@ void Table::RunStartup(const QString &launchLine) {
     if (launch.ProxyType != ProxySocks5)
         starting_ = false;
 
+    PaintSurfaceFirst();
     mainForm_->show();
     if (state.ZeroTurnTime) {
         mainForm_->setWindowTitle(launch.WindowCaption);
@@ -186,13 +187,20 @@ void Table::AfterStartup() {
 void Table::LayOutFirst() {
     ids_ = InitPictureIds(LargePictureMode(state.UnitX), savedSound_.fourColourDeck);
     const Units units{state.UnitX, state.UnitY};
-    LayoutSurface(*mainForm_, units, *pictures_);
-    // Only the full-size table has the player's second cloth.
-    if (savedSound_.blueCloth && state.UnitX == 1.0f)
-        mainForm_->Pic1->SetPicture(pictures_->Skin("table_blue"));
+    PlaceSurface(*mainForm_, units);
     LayoutFirstPass(*mainForm_, units, *pictures_, ids_);
     state.ButtonLatch.fill(false);
     state.ButtonLatch[TableButton::Start] = true; // the start button waits for the local seat
+}
+
+// The surface's pictures, decoded on another thread since the table was
+// made, are waited for only here, after the connect and before anything is
+// drawn.
+void Table::PaintSurfaceFirst() {
+    PaintSurface(*mainForm_, Units{state.UnitX, state.UnitY}, *pictures_);
+    // Only the full-size table has the player's second cloth.
+    if (savedSound_.blueCloth && state.UnitX == 1.0f)
+        mainForm_->Pic1->SetPicture(pictures_->Skin("table_blue"));
 }
 
 void Table::LayOutSecond() {
