@@ -1,6 +1,7 @@
 #include "display/file_icon_engine.h"
 
-#include <QImageReader>
+#include "display/picture_file.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,11 +29,7 @@ FileIconEngine::Entry *FileIconEngine::Nearest(int side) {
 const QImage &FileIconEngine::Read(Entry &entry) {
     if (!entry.read) {
         entry.read = true;
-        // Read as the PNG it is: left to guess, Qt would load every image
-        // plugin it has first.
-        QImageReader reader(entry.file.path, "png");
-        reader.setAutoDetectImageFormat(false);
-        entry.image = reader.read();
+        entry.image = ReadPictureFile(entry.file.path);
     }
     return entry.image;
 }

@@ -1,34 +1,14 @@
 #include "display/picture_cache.h"
 
-#include "display/jpeg_handler.h"
+#include "display/picture_file.h"
 #include "resources/picture_pages.h"
 #include "resources/picture_path.h"
-
-#include <QFile>
-#include <QImageReader>
 
 namespace drovash {
 namespace {
 
-// Every picture's format is known from its name. Left to guess it, Qt would
-// load each installed image plugin and its libraries first.
-QImage ReadAs(const QString &path, bool jpeg) {
-    if (jpeg) {
-        QFile file(path);
-        QImage picture;
-        const std::unique_ptr<QImageIOHandler> reader =
-            file.open(QIODevice::ReadOnly) ? JpegHandler(&file) : nullptr;
-        if (!reader || !reader->read(&picture))
-            return {};
-        return picture;
-    }
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 QImage Decode(const QString &path) {
-    QImage picture = ReadAs(path, path.endsWith(u".jpg"));
+    QImage picture = ReadPictureFile(path);
     ReleasePictureFilePages();
     return picture;
 }

@@ -20,9 +20,11 @@ public:
         return *window_;
     }
     Window *operator->() { return &**this; }
-    // The window when it was made, else null: what only hides it need not
-    // make it.
-    Window *IfMade() const { return window_.get(); }
+    // Hiding needs no window: one never made is not shown.
+    void HideIfMade() {
+        if (window_)
+            window_->hide();
+    }
 
 private:
     std::function<std::unique_ptr<Window>()> make_;

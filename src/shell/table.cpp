@@ -315,10 +315,8 @@ void Table::WireParts() {
     };
     mainForm_->CloseRequested = [this] { Input([&] { exits_->ToggleLeaveDialog(); }); };
     exits_->Unloading = [this] {
-        for (QWidget *window :
-             std::initializer_list<QWidget *>{frmExit_.IfMade(), frmOtherExit_.IfMade()})
-            if (window)
-                window->hide();
+        frmExit_.HideIfMade();
+        frmOtherExit_.HideIfMade();
         panels_->HideAll();
         sound_->HideSettingsWindow();
         chat_->TableClosed();

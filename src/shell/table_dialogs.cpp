@@ -80,8 +80,7 @@ void TableDialogs::ShowOtherExitNotice(const QString &text, bool modal) {
 }
 
 void TableDialogs::CloseOtherExitNotice() {
-    if (OtherExitDialog *notice = otherExit_.IfMade())
-        notice->hide();
+    otherExit_.HideIfMade();
 }
 
 void TableDialogs::ShowHistoryBoard() {

@@ -61,8 +61,7 @@ void TableExits::ToggleLeaveDialog() {
 }
 
 void TableExits::HideLeaveDialog() {
-    if (ExitDialog *dialog = frmExit_->IfMade())
-        dialog->hide();
+    frmExit_->HideIfMade();
 }
 
 void TableExits::Leave() {
@@ -74,8 +73,7 @@ void TableExits::Leave() {
         leaving_ = false;
         context_->video.CloseLocalWindow();
         HandBack();
-        if (ExitDialog *dialog = frmExit_->IfMade())
-            dialog->hide();
+        frmExit_->HideIfMade();
         ShowHall();
     });
 }

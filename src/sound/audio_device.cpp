@@ -93,34 +93,37 @@ int AudioDevice::TakeChannels(int count) {
 }
 
 std::unique_ptr<Wave> AudioDevice::LoadWave(const QString &path) const {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8 *buffer = nullptr;
     Uint32 length = 0;
-    if (!sdl_->LoadWAV_RW(sdl_->RWFromFile(path.toLocal8Bit().constData(), "rb"), 1, &spec, &buffer,
-                          &length))
+    if (!sdl_->LoadWAV_RW(sdl_->RWFromFile(path.toLocal8Bit().constData(), "rb"), 1, &fileFormat,
+                          &buffer, &length))
         return nullptr;
     SDL_AudioCVT convert{};
-    const int needed = sdl_->BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
-                                           AUDIO_S16SYS, 1, Frequency);
+    const int needed = sdl_->BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels,
+                                           fileFormat.freq, AUDIO_S16SYS, 1, Frequency);
     if (needed < 0) {
         sdl_->FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
-                             static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-    std::memcpy(bytes.data(), buffer, length);
-    sdl_->FreeWAV(buffer);
-    std::size_t converted = length;
-    if (needed > 0) {
-        convert.buf = bytes.data();
-        convert.len = static_cast<int>(length);
-        if (sdl_->ConvertAudio(&convert) != 0)
-            return nullptr;
-        converted = static_cast<std::size_t>(convert.len_cvt);
-    }
+    // The samples are copied once, into room for the conversion, which works
+    // in place.
     auto wave = std::make_unique<Wave>();
-    wave->samples.resize(converted / 2);
-    std::memcpy(wave->samples.data(), bytes.data(), wave->samples.size() * 2);
+    const std::size_t room =
+        static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(convert.len_mult, 1));
+    wave->samples.resize((room + 1) / 2);
+    std::memcpy(wave->samples.data(), buffer, length);
+    sdl_->FreeWAV(buffer);
+    if (needed == 0) {
+        wave->samples.resize(length / 2);
+        return wave;
+    }
+    convert.buf = reinterpret_cast<Uint8 *>(wave->samples.data());
+    convert.len = static_cast<int>(length);
+    if (sdl_->ConvertAudio(&convert) != 0)
+        return nullptr;
+    wave->samples.resize(static_cast<std::size_t>(convert.len_cvt) / 2);
+    wave->samples.shrink_to_fit();
     return wave;
 }
 

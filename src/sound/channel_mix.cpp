@@ -13,24 +13,24 @@ void MixChannels(std::span<MixChannel> channels, std::span<std::int16_t> out,
         std::size_t at = 0;
         while (channel.wave && at < length) {
             const std::vector<std::int16_t> &samples = channel.wave->samples;
-            if (channel.position >= samples.size()) {
-                if (channel.loops == 0 || samples.empty()) {
-                    channel.wave = nullptr;
-                    break;
-                }
+            const std::size_t from = std::min(channel.position, samples.size());
+            const std::size_t count = std::min(length - at, samples.size() - from);
+            for (std::size_t i = 0; i < count; ++i)
+                sum[at + i] += samples[from + i] * channel.volume / FullChannelVolume;
+            at += count;
+            channel.position = from + count;
+            if (channel.position < samples.size())
+                continue;
+            // The wave has ended: it starts again, or the channel falls silent
+            // now rather than a buffer later.
+            if (channel.loops == 0 || samples.empty()) {
+                channel.wave = nullptr;
+            } else {
                 if (channel.loops > 0)
                     --channel.loops;
                 channel.position = 0;
             }
-            const std::size_t count = std::min(length - at, samples.size() - channel.position);
-            for (std::size_t i = 0; i < count; ++i)
-                sum[at + i] += samples[channel.position + i] * channel.volume / FullChannelVolume;
-            at += count;
-            channel.position += count;
         }
-        // A wave that ended exactly here is over now, not a buffer later.
-        if (channel.wave && channel.position >= channel.wave->samples.size() && channel.loops == 0)
-            channel.wave = nullptr;
     }
     constexpr std::int32_t Low = std::numeric_limits<std::int16_t>::min();
     constexpr std::int32_t High = std::numeric_limits<std::int16_t>::max();

@@ -1,6 +1,6 @@
 #include "video/frame_codec.h"
 
-#include "display/jpeg_handler.h"
+#include "display/picture_file.h"
 
 #include <QBuffer>
 #include <QImageReader>

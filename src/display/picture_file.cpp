@@ -1,7 +1,9 @@
-#include "display/jpeg_handler.h"
+#include "display/picture_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageIOPlugin>
+#include <QImageReader>
 #include <QPluginLoader>
 
 namespace drovash {
@@ -24,6 +26,21 @@ std::unique_ptr<QImageIOHandler> JpegHandler(QIODevice *device) {
     if (!plugin)
         return nullptr;
     return std::unique_ptr<QImageIOHandler>(plugin->create(device, QByteArrayLiteral("jpeg")));
+}
+
+QImage ReadPictureFile(const QString &path) {
+    if (path.endsWith(u".jpg")) {
+        QFile file(path);
+        QImage picture;
+        const std::unique_ptr<QImageIOHandler> reader =
+            file.open(QIODevice::ReadOnly) ? JpegHandler(&file) : nullptr;
+        if (!reader || !reader->read(&picture))
+            return {};
+        return picture;
+    }
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace drovash
