@@ -1,7 +1,6 @@
 #include "protocol/gbk_text.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "text/gbk_codec.h"
 
 #include <algorithm>
 
@@ -15,10 +14,10 @@ constexpr QChar Replacement = QChar(0xFFFD);
 void AppendUnit(QString &out, std::uint8_t first, int second) {
     char bytes[2] = {static_cast<char>(first), static_cast<char>(second)};
     const qsizetype size = second < 0 ? 1 : 2;
-    QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    QString unit = decoder.decode(QByteArrayView(bytes, size));
+    bool error = false;
+    QString unit = DecodeGbk(QByteArrayView(bytes, size), &error);
     unit.remove(QChar(0));
-    if (decoder.hasError() || unit.isEmpty())
+    if (error || unit.isEmpty())
         out.append(Replacement);
     else
         out.append(unit);
@@ -38,28 +37,24 @@ std::size_t FieldEnd(TextField field) {
 } // namespace
 
 QByteArray ToGbk(QStringView text) {
-    QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-    return encoder.encode(text);
+    return EncodeGbk(text);
 }
 
 QString FromGbk(QByteArrayView bytes) {
-    QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
+    return DecodeGbk(bytes);
 }
 
 qsizetype WriteGbkText(Frame &frame, TextField field, QStringView text) {
     const std::size_t end = FieldEnd(field);
     std::size_t at = field.offset;
     qsizetype written = 0;
-    QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A surrogate pair is one character.
         const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QByteArray code = encoder.encode(text.mid(i, units));
-        if (encoder.hasError() || !IsGbkCode(code)) {
-            encoder = QStringEncoder("GBK", QStringEncoder::Flag::Stateless); // errors stick
+        bool error = false;
+        QByteArray code = EncodeGbk(text.mid(i, units), &error);
+        if (error || !IsGbkCode(code))
             code = QByteArray(1, '?');
-        }
         if (at + static_cast<std::size_t>(code.size()) > end)
             break;
         for (char byte : code)

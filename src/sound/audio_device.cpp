@@ -1,6 +1,7 @@
 #include "sound/audio_device.h"
 
 #include "sound/sdl_audio_library.h"
+#include "sound/wave_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,6 +94,8 @@ int AudioDevice::TakeChannels(int count) {
 }
 
 std::unique_ptr<Wave> AudioDevice::LoadWave(const QString &path) const {
+    if (std::unique_ptr<Wave> plain = MapPlainWaveFile(path, Frequency))
+        return plain;
     SDL_AudioSpec fileFormat{};
     Uint8 *buffer = nullptr;
     Uint32 length = 0;
@@ -108,23 +111,22 @@ std::unique_ptr<Wave> AudioDevice::LoadWave(const QString &path) const {
     }
     // The samples are copied once, into room for the conversion, which works
     // in place.
-    auto wave = std::make_unique<Wave>();
     const std::size_t room =
         static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(convert.len_mult, 1));
-    wave->samples.resize((room + 1) / 2);
-    std::memcpy(wave->samples.data(), buffer, length);
+    std::vector<std::int16_t> samples((room + 1) / 2);
+    std::memcpy(samples.data(), buffer, length);
     sdl_->FreeWAV(buffer);
     if (needed == 0) {
-        wave->samples.resize(length / 2);
-        return wave;
+        samples.resize(length / 2);
+        return std::make_unique<Wave>(std::move(samples));
     }
-    convert.buf = reinterpret_cast<Uint8 *>(wave->samples.data());
+    convert.buf = reinterpret_cast<Uint8 *>(samples.data());
     convert.len = static_cast<int>(length);
     if (sdl_->ConvertAudio(&convert) != 0)
         return nullptr;
-    wave->samples.resize(static_cast<std::size_t>(convert.len_cvt) / 2);
-    wave->samples.shrink_to_fit();
-    return wave;
+    samples.resize(static_cast<std::size_t>(convert.len_cvt) / 2);
+    samples.shrink_to_fit();
+    return std::make_unique<Wave>(std::move(samples));
 }
 
 bool AudioDevice::Valid(int channel) const {

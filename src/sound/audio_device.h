@@ -3,7 +3,7 @@
 // channels of every table that uses it. Each table opens it and takes
 // channels of its own; the last table to close it shuts it. Every sound file
 // of the game is 22,050 Hz mono, so the device takes that format and a wave
-// in it is loaded as a plain copy.
+// in it is played straight from its file's pages.
 
 #include "sound/channel_mix.h"
 
@@ -26,7 +26,9 @@ public:
 
     // The first of `count` new channels, silent and at full volume.
     int TakeChannels(int count);
-    // A wave file in the device's format, or null when it cannot be read.
+    // A wave file for the device: read from its pages as it plays when it is
+    // in the device's format, otherwise decoded and converted; null when it
+    // cannot be read.
     std::unique_ptr<Wave> LoadWave(const QString &path) const;
     // Plays `wave` on `channel` in place of what it played; `loops` more
     // times after the first, -1 for ever. The wave must outlive the play.

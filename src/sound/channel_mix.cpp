@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace drovash {
+
+void Wave::PlayedUpTo(std::size_t position) const {
+    if (!file_ || position > samples_.size())
+        return;
+    // The whole file once the last sample has played.
+    const std::span<const std::byte> bytes = file_.Bytes();
+    file_.LetGo(bytes.data(), position == samples_.size()
+                                  ? bytes.data() + bytes.size()
+                                  : reinterpret_cast<const std::byte *>(&samples_[position]));
+}
 
 void MixChannels(std::span<MixChannel> channels, std::span<std::int16_t> out,
                  std::span<std::int32_t> sum) {
@@ -12,11 +23,13 @@ void MixChannels(std::span<MixChannel> channels, std::span<std::int16_t> out,
     for (MixChannel &channel : channels) {
         std::size_t at = 0;
         while (channel.wave && at < length) {
-            const std::vector<std::int16_t> &samples = channel.wave->samples;
+            const Wave &wave = *channel.wave;
+            const std::span<const std::int16_t> samples = wave.Samples();
             const std::size_t from = std::min(channel.position, samples.size());
             const std::size_t count = std::min(length - at, samples.size() - from);
             for (std::size_t i = 0; i < count; ++i)
                 sum[at + i] += samples[from + i] * channel.volume / FullChannelVolume;
+            wave.PlayedUpTo(from + count);
             at += count;
             channel.position = from + count;
             if (channel.position < samples.size())

@@ -3,16 +3,39 @@
 // volume, once or looped, and the sum is clipped to 16 bits. Runs on the
 // audio thread, so it allocates nothing.
 
+#include "sound/mapped_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace drovash {
 
-// A sound decoded to the device's format: 16-bit mono at its rate.
-struct Wave {
-    std::vector<std::int16_t> samples;
+// A sound in the device's format, 16-bit mono at its rate: decoded into
+// memory, or read from its file's own pages as it plays, so that a long sound
+// such as the music holds only the pages about to be played.
+class Wave {
+public:
+    explicit Wave(std::vector<std::int16_t> decoded)
+        : decoded_(std::move(decoded)), samples_(decoded_) {}
+    Wave(MappedFile file, std::span<const std::int16_t> samples)
+        : file_(std::move(file)), samples_(samples) {}
+    Wave(const Wave &) = delete;
+    Wave &operator=(const Wave &) = delete;
+
+    std::span<const std::int16_t> Samples() const { return samples_; }
+    bool ReadFromFile() const { return static_cast<bool>(file_); }
+    // The samples before `position` have been played: a wave read from its
+    // file lets the pages played past go (all of them, since touching a page
+    // maps its neighbours too), and the file brings them back when needed.
+    void PlayedUpTo(std::size_t position) const;
+
+private:
+    std::vector<std::int16_t> decoded_;
+    MappedFile file_;
+    std::span<const std::int16_t> samples_;
 };
 
 inline constexpr int FullChannelVolume = 128;

@@ -1,26 +1,12 @@
 #include "store/ini_document.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "text/gbk_codec.h"
 
 namespace drovash {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kCrLf("\r\n");
-
-// Opening a converter is costly next to a line of text, so each thread keeps one of each.
-QString DecodeGbk(const QByteArray &bytes) {
-    thread_local QStringDecoder decoder("GBK");
-    decoder.resetState();
-    return decoder.decode(bytes);
-}
-
-QByteArray EncodeGbk(const QString &text) {
-    thread_local QStringEncoder encoder("GBK");
-    encoder.resetState();
-    return encoder.encode(text);
-}
 
 bool SameName(const QString &a, const QString &b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;

@@ -2,6 +2,7 @@
 
 #include "display/picture_cache.h"
 #include "resources/picture_path.h"
+#include "support/pages_in_memory.h"
 
 #include <QFile>
 #include <QResource>
@@ -13,25 +14,6 @@
 
 namespace drovash {
 namespace {
-
-// How many pages lying wholly inside these bytes are in this process's memory.
-int PagesInMemory(const uchar *data, qint64 size) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (begin + page - 1) / page;
-    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(size)) / page;
-    QFile map(QStringLiteral("/proc/self/pagemap"));
-    if (!map.open(QIODevice::ReadOnly) || !map.seek(static_cast<qint64>(first * 8)))
-        return -1;
-    int present = 0;
-    for (std::uintptr_t at = first; at < last; ++at) {
-        std::uint64_t entry = 0;
-        if (map.read(reinterpret_cast<char *>(&entry), 8) != 8)
-            return -1;
-        present += static_cast<int>(entry >> 63);
-    }
-    return present;
-}
 
 // Reads every 512th byte, so that the pages are in this process's memory.
 void Touch(const QResource &file) {
