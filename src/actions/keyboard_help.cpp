@@ -12,8 +12,8 @@ const QString Title = QStringLiteral("键盘操作");
 
 } // namespace
 
-KeyboardHelp::KeyboardHelp(QWidget &table) {
-    panel = new QFrame(&table);
+void KeyboardHelp::MakePanel() {
+    panel = new QFrame(&table_);
     panel->setObjectName(QStringLiteral("KeyboardHelp"));
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The dark wood and gold rim of the table's other panels.
@@ -39,7 +39,6 @@ KeyboardHelp::KeyboardHelp(QWidget &table) {
         }
         ++row;
     }
-    panel->hide();
 }
 
 std::vector<std::pair<QString, QString>> KeyboardHelp::Keys() {
@@ -71,7 +70,9 @@ QString KeyboardHelp::Text() {
 void KeyboardHelp::Toggle() {
     if (IsOpen())
         return Hide();
-    QWidget *table = panel->parentWidget();
+    if (!panel)
+        MakePanel();
+    QWidget *table = &table_;
     QFont font = panel->font();
     font.setPixelSize(std::max(11, table->height() / 50));
     for (QLabel *label : panel->findChildren<QLabel *>())
@@ -83,11 +84,12 @@ void KeyboardHelp::Toggle() {
 }
 
 void KeyboardHelp::Hide() {
-    panel->hide();
+    if (panel)
+        panel->hide();
 }
 
 bool KeyboardHelp::IsOpen() const {
-    return !panel->isHidden();
+    return panel && !panel->isHidden();
 }
 
 } // namespace drovash

@@ -14,7 +14,8 @@ namespace drovash {
 
 class KeyboardHelp {
 public:
-    explicit KeyboardHelp(QWidget &table);
+    // The panel is made when the list is first opened.
+    explicit KeyboardHelp(QWidget &table) : table_(table) {}
 
     void Toggle();
     void Hide();
@@ -25,7 +26,12 @@ public:
     // The whole list as one text, for a screen reader.
     static QString Text();
 
-    QFrame *panel = nullptr;
+    QFrame *panel = nullptr; // null until first opened
+
+private:
+    void MakePanel();
+
+    QWidget &table_;
 };
 
 } // namespace drovash

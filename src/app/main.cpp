@@ -1,5 +1,6 @@
 // The table client: the hall starts it with one launch line.
 
+#include "app/font_set_up.h"
 #include "app/usage.h"
 #include "display/file_icon_engine.h"
 #include "drovash/version.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[]) {
         std::puts("drovash " DROVASH_VERSION);
         return 0;
     }
+    drovash::FontSetUp fonts;
     // A replay and the chart need no hall, no server and no launch line.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -64,6 +66,7 @@ int main(int argc, char *argv[]) {
         QApplication app(argc, argv);
         NameApplication();
         QApplication::setWindowIcon(ProgramIcon());
+        fonts.Wait();
         return drovash::RunHistoryCommand(*history);
     }
     // A hall socket folder that others could reach would let them pose as
@@ -90,6 +93,7 @@ int main(int argc, char *argv[]) {
             surface, drovash::WebPaneSettings{drovash::WritableFolder(), {}, geteuid() == 0});
     };
     options.handsFolder = drovash::HandsFolder();
+    fonts.Wait();
     drovash::Table table(options);
     QApplication::setWindowIcon(ProgramIcon());
     table.Start(drovash::JoinCommandLine(app.arguments().mid(1)));

@@ -4,17 +4,32 @@
 #include "resources/picture_pages.h"
 #include "resources/picture_path.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace drovash {
 namespace {
 
-QImage Decode(const QString &path) {
-    QImage picture = ReadPictureFile(path);
-    ReleasePictureFilePages();
-    return picture;
+// Decodes come in bursts (the start-up, a deal): the picture files' pages go
+// once a burst is over, when the event loop next turns, instead of after
+// every picture, which would also read back the neighbours of the next one.
+void ReleasePagesSoon() {
+    static bool pending = false;
+    if (pending)
+        return;
+    if (!QCoreApplication::instance())
+        return ReleasePictureFilePages();
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        ReleasePictureFilePages();
+    });
 }
 
 QPixmap Read(const QString &path) {
-    return QPixmap::fromImage(Decode(path));
+    QPixmap picture = QPixmap::fromImage(ReadPictureFile(path));
+    ReleasePagesSoon();
+    return picture;
 }
 
 } // namespace
@@ -44,7 +59,7 @@ void PictureCache::DecodeAhead(const std::vector<const char *> &skins) {
     decodedAhead_ = std::async(std::launch::async, [paths = std::move(paths)] {
         std::vector<std::pair<QString, QImage>> decoded;
         for (const auto &[key, path] : paths)
-            decoded.emplace_back(key, Decode(path));
+            decoded.emplace_back(key, ReadPictureFile(path));
         return decoded;
     });
 }
@@ -56,6 +71,7 @@ const QPixmap &PictureCache::Skin(const char *name) {
         for (auto &[decodedKey, image] : decodedAhead_.get())
             skins_.insert(decodedKey, QPixmap::fromImage(std::move(image)));
         ahead_.clear();
+        ReleasePagesSoon();
     }
     auto found = skins_.find(key);
     if (found == skins_.end())

@@ -4,6 +4,7 @@
 #include "resources/picture_path.h"
 #include "support/pages_in_memory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QResource>
 
@@ -22,7 +23,7 @@ void Touch(const QResource &file) {
         sum = static_cast<std::uint8_t>(sum + file.data()[at]);
 }
 
-TEST(PictureCache, ADecodeLetsThePictureFilesPagesGoAndTheyComeBackWhenReadAgain) {
+TEST(PictureCache, DecodesLetThePictureFilesPagesGoAndTheyComeBackWhenReadAgain) {
     const char *skin = "table_green";
     const QResource decoded(SkinPath(skin)), other(PicturePath(3));
     for (const QResource *file : {&decoded, &other}) {
@@ -35,6 +36,7 @@ TEST(PictureCache, ADecodeLetsThePictureFilesPagesGoAndTheyComeBackWhenReadAgain
     PictureCache pictures, again;
     const QImage first = pictures.Skin(skin).toImage();
     ASSERT_FALSE(first.isNull());
+    QCoreApplication::processEvents(); // the burst of decodes is over
     EXPECT_EQ(PagesInMemory(decoded.data(), decoded.size()), 0);
     EXPECT_EQ(PagesInMemory(other.data(), other.size()), 0);
     EXPECT_EQ(again.Skin(skin).toImage(), first);
