@@ -15,23 +15,28 @@
 namespace drovash {
 namespace {
 
-struct Read {
-    QString text;
-    bool error;
-    bool operator==(const Read &) const = default;
-    friend void PrintTo(const Read &read, std::ostream *out) {
-        *out << read.text.toStdString() << (read.error ? " (error)" : "");
-    }
-};
+std::string Hex(QByteArrayView bytes) {
+    return QByteArray(bytes.data(), bytes.size()).toHex(' ').toStdString();
+}
 
-struct Written {
-    QByteArray bytes;
+std::string Hex(QStringView text) {
+    std::string out;
+    for (QChar c : text)
+        out += QString::number(c.unicode(), 16).toStdString() + ' ';
+    return out;
+}
+
+// What a conversion gave, and whether it said something had no code.
+template <typename Out> struct Converted {
+    Out out;
     bool error;
-    bool operator==(const Written &) const = default;
-    friend void PrintTo(const Written &written, std::ostream *out) {
-        *out << written.bytes.toHex(' ').toStdString() << (written.error ? " (error)" : "");
+    bool operator==(const Converted &) const = default;
+    friend void PrintTo(const Converted &converted, std::ostream *stream) {
+        *stream << Hex(converted.out) << (converted.error ? "(error)" : "");
     }
 };
+using Read = Converted<QString>;
+using Written = Converted<QByteArray>;
 
 Read SystemReads(QByteArrayView bytes) {
     QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
@@ -55,17 +60,6 @@ Written OwnWrites(QStringView text) {
     bool error = false;
     QByteArray bytes = EncodeGbk(text, &error);
     return {bytes, error};
-}
-
-std::string Hex(QByteArrayView bytes) {
-    return QByteArray(bytes.data(), bytes.size()).toHex(' ').toStdString();
-}
-
-std::string Hex(QStringView text) {
-    std::string out;
-    for (QChar c : text)
-        out += QString::number(c.unicode(), 16).toStdString() + ' ';
-    return out;
 }
 
 TEST(GbkCodec, ReadsEveryByteAndEveryPairAsTheSystemDoes) {
