@@ -6,14 +6,18 @@
 
 namespace drovash {
 
-void Wave::PlayedUpTo(std::size_t position) const {
-    if (!file_ || position > samples_.size())
+void Wave::Played(std::size_t from, std::size_t to) const {
+    // 64 kB: the pages the system maps at once around one it reads.
+    constexpr std::size_t BlockSamples = 32 * 1024;
+    if (!file_ || from > to || to > samples_.size())
         return;
-    // The whole file once the last sample has played.
     const std::span<const std::byte> bytes = file_.Bytes();
-    file_.LetGo(bytes.data(), position == samples_.size()
-                                  ? bytes.data() + bytes.size()
-                                  : reinterpret_cast<const std::byte *>(&samples_[position]));
+    if (to == samples_.size())
+        return file_.LetGo(bytes.data(), bytes.data() + bytes.size());
+    if (from / BlockSamples == to / BlockSamples)
+        return;
+    const std::size_t blockStart = to / BlockSamples * BlockSamples;
+    file_.LetGo(bytes.data(), reinterpret_cast<const std::byte *>(&samples_[blockStart]));
 }
 
 void MixChannels(std::span<MixChannel> channels, std::span<std::int16_t> out,
@@ -29,7 +33,7 @@ void MixChannels(std::span<MixChannel> channels, std::span<std::int16_t> out,
             const std::size_t count = std::min(length - at, samples.size() - from);
             for (std::size_t i = 0; i < count; ++i)
                 sum[at + i] += samples[from + i] * channel.volume / FullChannelVolume;
-            wave.PlayedUpTo(from + count);
+            wave.Played(from, from + count);
             at += count;
             channel.position = from + count;
             if (channel.position < samples.size())

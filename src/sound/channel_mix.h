@@ -27,10 +27,12 @@ public:
 
     std::span<const std::int16_t> Samples() const { return samples_; }
     bool ReadFromFile() const { return static_cast<bool>(file_); }
-    // The samples before `position` have been played: a wave read from its
-    // file lets the pages played past go (all of them, since touching a page
-    // maps its neighbours too), and the file brings them back when needed.
-    void PlayedUpTo(std::size_t position) const;
+    // Samples [from, to) have just been played: a wave read from its file
+    // lets the pages played past go, the file bringing them back when needed.
+    // It does so each time the play crosses into a new block of pages (and
+    // at the end), letting go of everything before that block, since
+    // touching a page maps its neighbours too.
+    void Played(std::size_t from, std::size_t to) const;
 
 private:
     std::vector<std::int16_t> decoded_;
