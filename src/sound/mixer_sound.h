@@ -15,7 +15,7 @@
 
 namespace drovash {
 class AudioDevice;
-struct Wave;
+class Wave;
 } // namespace drovash
 
 namespace drovash {
