@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace drovash {
 
 void Wave::Played(std::size_t from, std::size_t to) const {
     // 64 kB: the pages the system maps at once around one it reads.
     constexpr std::size_t BlockSamples = 32 * 1024;
-    if (!file_ || from > to || to > samples_.size())
+    if (!file_ || to > samples_.size())
         return;
     const std::span<const std::byte> bytes = file_.Bytes();
     if (to == samples_.size())

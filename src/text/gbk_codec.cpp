@@ -35,7 +35,6 @@ using CodeTable = std::array<std::uint16_t, 0x10000>;
 const CodeTable &Codes() {
     static const std::unique_ptr<const CodeTable> codes = [] {
         auto table = std::make_unique<CodeTable>();
-        table->fill(0);
         for (int lead = 0; lead < GbkLeads; ++lead)
             for (int column = 0; column < GbkTrails; ++column)
                 (*table)[GbkPairs[lead][column]] =
@@ -84,7 +83,6 @@ QByteArray EncodeGbk(QStringView text, bool *error) {
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
     bool failed = false;
-    const CodeTable *codes = nullptr;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t character = text[at].unicode();
         if (character < 0x80) {
@@ -99,9 +97,7 @@ QByteArray EncodeGbk(QStringView text, bool *error) {
             bytes.append(static_cast<char>(LastByte));
             continue;
         }
-        if (!codes)
-            codes = &Codes();
-        if (const std::uint16_t code = (*codes)[character]; code != 0) {
+        if (const std::uint16_t code = Codes()[character]; code != 0) {
             bytes.append(static_cast<char>(code >> 8));
             bytes.append(static_cast<char>(code & 0xFF));
             continue;
