@@ -42,7 +42,7 @@ std::optional<std::span<const std::int16_t>> PlainWaveSamples(std::span<const st
         return std::nullopt;
     bool plain = false;
     std::size_t at = 12;
-    while (file.size() - at >= 8) {
+    while (at <= file.size() && file.size() - at >= 8) {
         const std::size_t size = Little32(&file[at + 4]);
         const std::size_t body = at + 8;
         if (size > file.size() - body)

@@ -76,6 +76,9 @@ TEST(WaveFile, OnlyWhole16BitMonoPcmAtTheDevicesRateIsPlayedFromItsBytes) {
         {"floating point", Riff(Format(3, 1, Rate, 16) + data), false},
         {"samples before their format", Riff(data + Format(1, 1, Rate, 16)), false},
         {"no samples", Riff(Format(1, 1, Rate, 16)), false},
+        // The padding byte of an odd last chunk is missing: the walk ends.
+        {"an odd chunk last, unpadded",
+         Riff(Format(1, 1, Rate, 16) + Chunk("LIST", "abc")).substr(0, 47), false},
         {"samples cut short", Riff(Format(1, 1, Rate, 16) + data).substr(0, 48), false},
         {"not a wave", "RIFX" + Riff(Format(1, 1, Rate, 16) + data).substr(4), false},
         {"empty", "", false},
