@@ -28,7 +28,9 @@ private:
 };
 
 AudioDevice *AudioDevice::Open(QString &error) {
-    static AudioDevice device;
+    // Never destroyed: a table still open as the process ends leaves SDL's
+    // audio thread mixing its channels until the very end.
+    static AudioDevice &device = *new AudioDevice;
     if (device.opens_ > 0) {
         ++device.opens_;
         return &device;
