@@ -72,13 +72,12 @@ void KeyboardHelp::Toggle() {
         return Hide();
     if (!panel)
         MakePanel();
-    QWidget *table = &table_;
     QFont font = panel->font();
-    font.setPixelSize(std::max(11, table->height() / 50));
+    font.setPixelSize(std::max(11, table_.height() / 50));
     for (QLabel *label : panel->findChildren<QLabel *>())
         label->setFont(font);
     panel->adjustSize();
-    panel->move((table->width() - panel->width()) / 2, (table->height() - panel->height()) / 3);
+    panel->move((table_.width() - panel->width()) / 2, (table_.height() - panel->height()) / 3);
     panel->show();
     panel->raise();
 }
